@@ -1,0 +1,16 @@
+# The programs look for their files in ../share/tumbleduel, beside bin/: assets/ as written, built/ as generated.
+set(SHARE_DIR ${PROJECT_BINARY_DIR}/share/tumbleduel)
+set(BUILT_ASSETS_DIR ${SHARE_DIR}/built)
+file(MAKE_DIRECTORY ${BUILT_ASSETS_DIR}/fonts)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${SHARE_DIR}/assets SYMBOLIC)
+
+foreach(weight Black Bold)
+    find_file(FONT_${weight} NAMES LeagueSpartan-${weight}.otf LeagueSpartan-${weight}.ttf REQUIRED
+        PATHS ${CMAKE_SYSTEM_PREFIX_PATH}
+        PATH_SUFFIXES share/fonts/opentype/league-spartan share/fonts/truetype/league-spartan share/fonts/OTF)
+    string(TOLOWER ${weight} name)
+    file(COPY_FILE ${FONT_${weight}} ${BUILT_ASSETS_DIR}/fonts/${name}.otf ONLY_IF_DIFFERENT)
+endforeach()
+
+# Every asset builder adds its target to this one, and every program that runs the game depends on it.
+add_custom_target(built_assets ALL)

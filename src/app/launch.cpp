@@ -1,0 +1,23 @@
+#include "app/launch.hpp"
+
+#include "content/content.hpp"
+#include "core/async/thread_utility.hpp"
+#include "engine/scene/scenes.hpp"
+
+namespace game {
+
+engine::Config BaseConfig() {
+    return {.title = "Tumble Duel", .version = GAME_VERSION};
+}
+
+void Launch(engine::Engine& engine, const std::string& scene) {
+    RegisterContent();
+    auto& scenes = State<engine::Scenes>();
+    if (!scene.empty() && !scenes.Exists(scene)) throw engine::FatalError("There is no scene \"" + scene + '"');
+
+    engine.startupHooks.Add(ThreadUtility::AutoInstall);
+    engine.Start(kFirstScene);
+    if (!scene.empty()) scenes.Load(scene);
+}
+
+}  // namespace game

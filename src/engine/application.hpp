@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+/// The running program as a whole.
+namespace engine::Application {
+
+/// Ends the program after this frame. Any thread may ask.
+void Quit();
+
+/// The same with a failure. The first reason is logged; later ones only follow from it.
+void Fail(std::string_view reason);
+
+/// The program's exit status, once it has been asked to end.
+std::optional<int> ExitStatus();
+
+}  // namespace engine::Application

@@ -1,0 +1,53 @@
+#include "engine/draw/svg.hpp"
+
+#include <SDL_image.h>
+
+#include <locale>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/assets/assets.hpp"
+#include "engine/base/storage.hpp"
+#include "engine/draw/sprite.hpp"
+
+namespace engine {
+namespace {
+
+struct Library {
+    std::unordered_map<std::string, Svg> files;
+};
+
+}  // namespace
+
+Rect Sprite::Bounds() const {
+    return Svg::Load(m_path).Bounds();
+}
+
+const Svg& Svg::Load(const std::string& path) {
+    return State<Library>().files.try_emplace(path, path).first->second;
+}
+
+Svg::Svg(std::string path) : m_path(std::move(path)), m_text(Assets::Read(m_path)) {
+    constexpr std::string_view kAttribute = "viewBox=\"";
+    const std::size_t start = m_text.find(kAttribute);
+    std::istringstream numbers(start == std::string::npos ? "" : m_text.substr(start + kAttribute.size(), 100));
+    numbers.imbue(std::locale::classic());
+    Vec2 corner;
+    Vec2 size;
+    if (!(numbers >> corner.x >> corner.y >> size.x >> size.y) || size.x <= 0 || size.y <= 0) {
+        throw AssetError(m_path, "it is not an SVG with a viewBox");
+    }
+    // In the file y points down.
+    m_bounds = {Vec2(corner.x, -corner.y - size.y) / Sprite::kSvgUnits,
+                Vec2(corner.x + size.x, -corner.y) / Sprite::kSvgUnits};
+}
+
+SurfaceHandle Svg::Rasterise(int width) const {
+    SDL_RWops* source = SDL_RWFromConstMem(m_text.data(), static_cast<int>(m_text.size()));
+    SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, width, 0));
+    SDL_RWclose(source);
+    if (!surface) throw AssetError(m_path, SDL_GetError());
+    return surface;
+}
+
+}  // namespace engine
