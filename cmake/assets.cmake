@@ -2,7 +2,8 @@
 set(SHARE_DIR ${PROJECT_BINARY_DIR}/share/tumbleduel)
 set(BUILT_ASSETS_DIR ${SHARE_DIR}/built)
 file(MAKE_DIRECTORY ${BUILT_ASSETS_DIR}/fonts)
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${SHARE_DIR}/assets SYMBOLIC)
+file(RELATIVE_PATH assets ${SHARE_DIR} ${PROJECT_SOURCE_DIR}/assets)
+file(CREATE_LINK ${assets} ${SHARE_DIR}/assets SYMBOLIC)
 
 foreach(weight Black Bold)
     find_file(FONT_${weight} NAMES LeagueSpartan-${weight}.otf LeagueSpartan-${weight}.ttf REQUIRED

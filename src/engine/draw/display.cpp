@@ -90,6 +90,9 @@ Display::Display() {
     m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, config.window ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!m_renderer) Fail("Can't draw in the window");
     m_textures.emplace(*m_renderer);
+    // The driver finishes starting at its first drawing.
+    SDL_RenderFillRect(m_renderer.get(), nullptr);
+    SDL_RenderFlush(m_renderer.get());
 
     if (!config.window) return;
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestShortSide, kSmallestShortSide);
