@@ -38,8 +38,14 @@ public:
         Round& operator=(const Round&) = delete;
 
         void Call(const Args&... args) const {
+            ForEach([&](const Listener& listener) { Guard([&] { listener(args...); }); });
+        }
+
+        /// Hands each listener to `visit`, with no guard.
+        template <class Visit>
+        void ForEach(Visit visit) const {
             for (std::size_t index = 0; index < m_count; ++index) {
-                if (m_list->listeners[index]) Guard([&] { m_list->listeners[index](args...); });
+                if (m_list->listeners[index]) visit(m_list->listeners[index]);
             }
         }
 
@@ -81,6 +87,11 @@ public:
     bool IsEmpty() const { return !m_list || std::all_of(m_list->listeners.begin(), m_list->listeners.end(), IsSpent); }
 
     void Invoke(const Args&... args) const { Round(this).Call(args...); }
+
+    /// The first exception ends the call and reaches the caller.
+    void InvokeUnguarded(const Args&... args) const {
+        Round(this).ForEach([&](const Listener& listener) { listener(args...); });
+    }
 
     /// Calls the listeners and drops them. Those added meanwhile stay for the next time.
     void InvokeOnce(const Args&... args) { Event(std::move(*this)).Invoke(args...); }
