@@ -16,6 +16,7 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/scene/scene_graph.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/sound/sound_manager.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -69,7 +70,10 @@ Engine::~Engine() {
 
 void Engine::Start(const std::string& firstScene) {
     State<Scenes>().Load(firstScene);
-    if (State<Config>().window) State<Display>();
+    if (State<Config>().window) {
+        State<Display>();
+        State<SoundManager>().OpenSpeaker();
+    }
     State<Scenes>().BetweenFrames();
     startupHooks.InvokeOnce();
 }
@@ -107,6 +111,7 @@ void Engine::RunFrame() {
     graph.RunFirstRuns();
     graph.Run(Phase::Animation);
     graph.Run(Phase::AfterFrame);
+    State<SoundManager>().Update();
 
     if (State<Config>().window) Guard([] { State<Display>().DrawToWindow(); });
     routines.Resume(ResumePoint::EndOfFrame);
@@ -142,6 +147,7 @@ void Engine::Sweep() {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(m_paused, paused) == paused) return;
     State<SceneGraph>().NotifyPause(paused);
+    State<SoundManager>().SetPaused(paused);
     if (paused) Preferences::Save();
 }
 
