@@ -1,4 +1,4 @@
-#include <fstream>
+#include "support/drawing_test.hpp"
 
 #include "engine/assets/assets.hpp"
 #include "engine/draw/camera.hpp"
@@ -9,32 +9,14 @@
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/screen.hpp"
-#include "support/engine_test.hpp"
 
 namespace game {
 namespace {
 
 using namespace engine;
 
-constexpr Color kBlack = Color::Hex(0);
-constexpr Color kRed = Color::Hex(0xff0000);
-constexpr Color kBlue = Color::Hex(0x0000ff);
-
-/// The camera shows 100 pixels a unit, around the origin.
-class Drawing : public EngineTest {
+class Drawing : public DrawingTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        camera = Spawn<Camera>();
-        camera->halfHeight = 4.8f;
-        camera->background = kBlack;
-    }
-
-    Sprite Write(const std::string& name, const std::string& content) {
-        std::ofstream(DataPath() / name) << content;
-        return Sprite(DataPath() / name);
-    }
-
     /// White, 2 by 1 units, above and to the right of its pivot.
     SpriteRenderer& AddFlag(Color color) {
         auto& flag = Spawn<SpriteRenderer>();
@@ -44,14 +26,6 @@ protected:
         flag.color = color;
         return flag;
     }
-
-    Color Seen(Vec2 world) {
-        const Picture picture = Picture::OfScreen();
-        const glm::ivec2 pixel = camera->WorldToScreen().Point(world);
-        return picture.At(pixel.x, picture.Height() - 1 - pixel.y);
-    }
-
-    Ref<Camera> camera;
 };
 
 TEST_F(Drawing, SpritesArePlacedByTheirPivotTintedMirroredAndSorted) {
