@@ -19,6 +19,8 @@
 #include "engine/sound/sound_manager.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/pointer_router.hpp"
 
 namespace engine {
 namespace {
@@ -101,6 +103,7 @@ void Engine::RunFrame() {
     const int steps = State<Clock>().BeginFrame();
     State<Scenes>().BetweenFrames();
     State<Input>().BeginFrame();
+    State<PointerRouter>().Dispatch();
 
     graph.RunFirstRuns();
     RunPhysics(steps);
@@ -111,6 +114,7 @@ void Engine::RunFrame() {
     graph.RunFirstRuns();
     graph.Run(Phase::Animation);
     graph.Run(Phase::AfterFrame);
+    State<LayoutQueue>().Flush();
     State<SoundManager>().Update();
 
     if (State<Config>().window) Guard([] { State<Display>().DrawToWindow(); });

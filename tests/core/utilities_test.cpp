@@ -11,9 +11,9 @@
 #include "core/util/random_extension.hpp"
 #include "core/util/rich_text_extension.hpp"
 #include "core/util/simple_log.hpp"
-#include "engine/draw/label.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/ui/label.hpp"
 #include "support/engine_test.hpp"
 
 namespace game {

@@ -3,12 +3,13 @@
 #include "engine/assets/assets.hpp"
 #include "engine/draw/camera.hpp"
 #include "engine/draw/display_statistics.hpp"
-#include "engine/draw/label.hpp"
 #include "engine/draw/line_renderer.hpp"
 #include "engine/draw/picture.hpp"
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/label.hpp"
 
 namespace game {
 namespace {
@@ -47,6 +48,7 @@ TEST_F(Drawing, LinesAndOutlinedTextAreWhereTheySayTheyAre) {
     line.points = {{-2, 3, 0}, {0, 3, 0}, {0, 4, 0}};
     line.startColor = line.endColor = kRed;
     auto& label = Spawn<Label>();
+    label.GetObject().Add<Canvas>(Renderer::Space::World);
     label.SetText("I");
     label.style = {.size = 3, .color = kRed, .outline = 0.2f, .outlineColor = kBlue};
     RunFrames();

@@ -4,10 +4,11 @@
 #include "content/palette.hpp"
 #include "core/prelude.hpp"
 #include "engine/draw/camera.hpp"
-#include "engine/draw/label.hpp"
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/label.hpp"
 
 namespace game {
 namespace {
@@ -23,6 +24,7 @@ void BuildSplashScene(SceneObject& root) {
     root.AddChild("Backdrop").Add<engine::SpriteRenderer>(engine::Sprite("art/splash/backdrop.svg"), -1);
 
     SceneObject& title = root.AddChild("Title", {0, 3});
+    title.Add<engine::Canvas>(engine::Renderer::Space::World);
     AddTitleWord(title, "TUMBLE", 0.85f, palette::Sun);
     AddTitleWord(title, "DUEL", -0.85f, palette::White);
     title.transform.SetAngle(4);

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/draw/label.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/label.hpp"
 
 namespace game::RichTextExtension {
 namespace {

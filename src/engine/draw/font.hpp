@@ -15,6 +15,7 @@ struct TextStyle {
     Color color;
     float outline = 0;
     Color outlineColor{0, 0, 0, 1};
+    float drop = 0;  ///< How much further the outline reaches below the letters.
 
     bool operator==(const TextStyle&) const = default;
 };

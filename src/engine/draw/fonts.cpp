@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/base/storage.hpp"
+#include "engine/draw/text_outline.hpp"
 
 namespace engine {
 namespace {
@@ -48,8 +49,8 @@ Fonts::~Fonts() {
     TTF_Quit();
 }
 
-TTF_Font& Fonts::Get(FontWeight weight, int size, int outline) {
-    const std::tuple key(weight, size, outline);
+TTF_Font& Fonts::Get(FontWeight weight, int size) {
+    const std::pair key(weight, size);
     if (const auto found = m_open.find(key); found != m_open.end()) return *found->second;
     if (m_open.size() >= kMostOpenFonts) m_open.clear();
 
@@ -59,16 +60,16 @@ TTF_Font& Fonts::Get(FontWeight weight, int size, int outline) {
     TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size);
     if (!font) throw AssetError(path, SDL_GetError());
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    TTF_SetFontOutline(font, outline);
     m_open[key].reset(font);
     return *font;
 }
 
-Fonts::Line Fonts::Rasterise(const std::string& text, FontWeight weight, int size, int outline) {
+Fonts::Line Fonts::Rasterise(const std::string& text, FontWeight weight, int size, int outline, int drop) {
     // Stacked accents reach above the font's ascent, and the picture then grows upwards.
     TTF_Font& plain = Get(weight, size);
     const int baseline = std::max(TTF_FontAscent(&plain), InkHeight(plain, text));
-    SurfaceHandle surface(TTF_RenderUTF8_Blended(&Get(weight, size, outline), text.c_str(), {255, 255, 255, 255}));
+    SurfaceHandle surface(TTF_RenderUTF8_Blended(&plain, text.c_str(), {255, 255, 255, 255}));
+    if (surface && outline > 0) surface = Dilate(*surface, outline, drop);
     return {std::move(surface), {outline, baseline + outline}};
 }
 

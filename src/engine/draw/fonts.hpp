@@ -4,7 +4,7 @@
 
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "engine/draw/font.hpp"
 #include "engine/draw/sdl_handles.hpp"
@@ -23,13 +23,13 @@ public:
     Fonts();
     ~Fonts();
 
-    TTF_Font& Get(FontWeight weight, int size, int outline = 0);
-    /// With an outline, only the stroke around the letters.
-    Line Rasterise(const std::string& text, FontWeight weight, int size, int outline);
+    TTF_Font& Get(FontWeight weight, int size);
+    /// With an outline, the letters grown by that much, and by the drop downwards.
+    Line Rasterise(const std::string& text, FontWeight weight, int size, int outline, int drop);
 
 private:
     std::map<FontWeight, std::string> m_files;
-    std::map<std::tuple<FontWeight, int, int>, std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>> m_open;
+    std::map<std::pair<FontWeight, int>, std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>> m_open;
 };
 
 }  // namespace engine

@@ -159,7 +159,8 @@ void Painter::DrawText(const std::string& text, const TextStyle& style, const Af
     const int outline = isOutline ? static_cast<int>(std::ceil(style.outline * pixelsPerUnit - 0.25f)) : 0;
     if (text.empty() || size < 1 || color.a <= 0 || (isOutline && outline < 1)) return;
 
-    const auto& line = m_textures.Text(text, style.weight, size, outline);
+    const int drop = isOutline ? static_cast<int>(std::lround(std::max(style.drop, 0.0f) * pixelsPerUnit)) : 0;
+    const auto& line = m_textures.Text(text, style.weight, size, outline, drop);
     if (!line.texture) return;
     Affine toScreen = view * placement * Affine::At({}, 0, Vec2(1 / pixelsPerUnit));
     // Text that lies straight and unscaled is put on whole pixels, where it stays sharp.

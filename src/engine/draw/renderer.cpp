@@ -26,7 +26,12 @@ Renderer::~Renderer() {
     std::erase(State<Renderers>().all, this);
 }
 
-void Renderer::DrawAll(Painter& painter) {
+void Renderer::MakeYoungest() {
+    std::erase(State<Renderers>().all, this);
+    State<Renderers>().all.push_back(this);
+}
+
+std::vector<Renderer*> Renderer::InDrawingOrder() {
     const std::vector<Renderer*>& all = State<Renderers>().all;
     std::vector<std::tuple<Space, int, std::size_t>> order;
     order.reserve(all.size());
@@ -35,13 +40,21 @@ void Renderer::DrawAll(Painter& painter) {
     }
     std::sort(order.begin(), order.end());
 
+    std::vector<Renderer*> sorted;
+    sorted.reserve(order.size());
+    for (const auto& [space, totalOrder, age] : order) sorted.push_back(all[age]);
+    return sorted;
+}
+
+void Renderer::DrawAll(Painter& painter) {
     const Ref<Camera> camera = Camera::Main();
     const Affine worldView = camera ? camera->WorldToScreen() : Affine();
     painter.Clear(camera ? camera->background : Camera::kDefaultBackground);
-    for (const auto& [space, totalOrder, age] : order) {
+    for (Renderer* renderer : InDrawingOrder()) {
+        const Space space = renderer->m_space;
         if (space == Space::World && !camera) continue;
         painter.view = space == Space::World ? worldView : Affine();
-        Guard([&] { all[age]->Draw(painter); });
+        Guard([&] { renderer->Draw(painter); });
     }
 }
 

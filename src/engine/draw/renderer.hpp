@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/draw/painter.hpp"
 #include "engine/scene/component.hpp"
 
@@ -17,7 +19,15 @@ public:
     /// The sorting offsets of its object and of the parents are added to this.
     int sortingOrder = 0;
 
+    Space GetSpace() const { return m_space; }
+
     static void DrawAll(Painter& painter);
+
+protected:
+    /// The enabled ones, from back to front.
+    static std::vector<Renderer*> InDrawingOrder();
+    /// Puts it in front of the others of its order.
+    void MakeYoungest();
 
 private:
     /// May be skipped in any frame, so it must not change the game.

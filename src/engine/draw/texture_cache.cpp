@@ -37,11 +37,12 @@ const TextureCache::Entry& TextureCache::Art(const Svg& svg, float width, bool e
     return found->second;
 }
 
-const TextureCache::Entry& TextureCache::Text(const std::string& text, FontWeight weight, int size, int outline) {
-    const auto [found, isNew] = m_text.try_emplace({size, outline, weight, text});
+const TextureCache::Entry& TextureCache::Text(const std::string& text, FontWeight weight, int size, int outline,
+                                              int drop) {
+    const auto [found, isNew] = m_text.try_emplace({size, outline, drop, weight, text});
     Entry& entry = found->second;
     if (isNew) {
-        if (const Fonts::Line line = State<Fonts>().Rasterise(text, weight, size, outline); line.surface) {
+        if (const Fonts::Line line = State<Fonts>().Rasterise(text, weight, size, outline, drop); line.surface) {
             Upload(entry, *line.surface);
             entry.area = {Vec2(-line.pen.x, line.pen.y - line.surface->h),
                           Vec2(line.surface->w - line.pen.x, line.pen.y)};

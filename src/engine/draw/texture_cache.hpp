@@ -30,7 +30,7 @@ public:
     /// `width` pixels wide; or, unless `exact`, somewhat wider, so that a zoom doesn't rasterise at every size.
     const Entry& Art(const Svg& svg, float width, bool exact);
     /// Its texture is empty if there is nothing to see.
-    const Entry& Text(const std::string& text, FontWeight weight, int size, int outline);
+    const Entry& Text(const std::string& text, FontWeight weight, int size, int outline, int drop);
 
     void EndFrame();
     int RasterisedCount() const { return m_rasterisedCount; }
@@ -40,7 +40,7 @@ private:
 
     SDL_Renderer& m_renderer;
     std::map<std::pair<const Svg*, int>, Entry> m_art;
-    std::map<std::tuple<int, int, FontWeight, std::string>, Entry> m_text;
+    std::map<std::tuple<int, int, int, FontWeight, std::string>, Entry> m_text;
     std::size_t m_bytes = 0;
     std::int64_t m_frame = 0;
     int m_rasterisedCount = 0;

@@ -26,7 +26,7 @@ public:
         return all;
     }
 
-    /// Changes whenever an object gets another parent.
+    /// Changes whenever an object gets another parent, or another place among its siblings.
     std::uint64_t ReparentingCount() const { return m_reparentingCount; }
 
     void RunFirstRuns();

@@ -128,6 +128,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = Detach();
     Objects& siblings = Siblings();
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    State<SceneGraph>().NoteReparenting();
 }
 
 SceneObject::Objects& SceneObject::Siblings() const {
