@@ -3,6 +3,7 @@
 #include "content/content.hpp"
 #include "core/async/thread_utility.hpp"
 #include "engine/scene/scenes.hpp"
+#include "services/analytics/analytics_config_library.hpp"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void Launch(engine::Engine& engine, const std::string& scene) {
     if (!scene.empty() && !scenes.Exists(scene)) throw engine::FatalError("There is no scene \"" + scene + '"');
 
     engine.startupHooks.Add(ThreadUtility::AutoInstall);
+    engine.startupHooks.Add(AnalyticsConfigLibrary::AutoInitAnalyticsConfigLibrary);
     engine.Start(kFirstScene);
     if (!scene.empty()) scenes.Load(scene);
 }

@@ -2,6 +2,7 @@
 
 #include "content/content.hpp"
 #include "content/palette.hpp"
+#include "content/service_managers.hpp"
 #include "core/prelude.hpp"
 #include "engine/draw/camera.hpp"
 #include "engine/draw/sprite_renderer.hpp"
@@ -20,6 +21,7 @@ void AddTitleWord(SceneObject& title, const std::string& word, float y, Color co
 }
 
 void BuildSplashScene(SceneObject& root) {
+    AddServiceManagers(root);
     root.AddChild("Camera").Add<engine::Camera>().halfHeight = 8;
     root.AddChild("Backdrop").Add<engine::SpriteRenderer>(engine::Sprite("art/splash/backdrop.svg"), -1);
 
