@@ -2,6 +2,7 @@
 
 #include "content/content.hpp"
 #include "core/async/thread_utility.hpp"
+#include "data/config/game_config_library.hpp"
 #include "engine/scene/scenes.hpp"
 #include "services/analytics/analytics_config_library.hpp"
 
@@ -17,6 +18,7 @@ void Launch(engine::Engine& engine, const std::string& scene) {
     if (!scene.empty() && !scenes.Exists(scene)) throw engine::FatalError("There is no scene \"" + scene + '"');
 
     engine.startupHooks.Add(ThreadUtility::AutoInstall);
+    engine.startupHooks.Add(GameConfigLibrary::AutoInitGameConfigLibrary);
     engine.startupHooks.Add(AnalyticsConfigLibrary::AutoInitAnalyticsConfigLibrary);
     engine.Start(kFirstScene);
     if (!scene.empty()) scenes.Load(scene);

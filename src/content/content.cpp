@@ -2,11 +2,13 @@
 
 #include "content/scenes/splash_scene.hpp"
 #include "core/config/build_configs.hpp"
+#include "data/tables/table_files.hpp"
 
 namespace game {
 
 void RegisterContent() {
     BuildConfigs::Register("settings/build_configs.json");
+    RegisterGameTables();
     RegisterSplashScene();
 }
 
