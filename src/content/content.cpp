@@ -1,5 +1,6 @@
 #include "content/content.hpp"
 
+#include "content/common/languages.hpp"
 #include "content/scenes/splash_scene.hpp"
 #include "core/config/build_configs.hpp"
 #include "data/tables/table_files.hpp"
@@ -9,6 +10,7 @@ namespace game {
 void RegisterContent() {
     BuildConfigs::Register("settings/build_configs.json");
     RegisterGameTables();
+    RegisterLanguages();
     RegisterSplashScene();
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/prelude.hpp"
+#include "core/single_instance.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/resources.hpp"
 
@@ -16,14 +16,21 @@ std::shared_ptr<T> FindSetting(std::string_view folder) {
     return all.empty() ? nullptr : all.front();
 }
 
-/// The template that a settings asset names. Failing that, the first one in the sample folder, after logging `notice`.
-template <class Setting>
-Template ChosenOrSample(Template Setting::* choice, std::string_view sampleFolder, std::string_view notice = {}) {
-    if (const auto setting = Setting::Instance(); setting && (*setting).*choice) return (*setting).*choice;
-    if (!notice.empty()) Log::Info(notice);
-    const auto samples = Template::FindAll(sampleFolder);
-    if (samples.empty()) throw engine::AssetError(sampleFolder, "no template is registered there");
-    return samples.front();
+/// The one T. If there is none it is made from the template that the settings asset names or, failing that, from the
+/// first one in the sample folder, after logging `notice`.
+template <class T, class Setting>
+T& DefaultInstance(Template Setting::* choice, std::string_view sampleFolder, std::string_view notice = {}) {
+    if (const Ref<T> existing = SingleInstance<T>::Get(); existing && !existing->IsDoomed()) return *existing;
+
+    const auto setting = Setting::Instance();
+    Template model = setting ? (*setting).*choice : Template();
+    if (!model) {
+        if (!notice.empty()) Log::Info(notice);
+        const auto samples = Template::FindAll(sampleFolder);
+        if (samples.empty()) throw engine::AssetError(sampleFolder, "no template is registered there");
+        model = samples.front();
+    }
+    return model.Instantiate<T>(nullptr, [](SceneObject& root) { SingleInstance<T>::Set(root.Get<T>()); });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.hpp"
 
 #include "engine/base/errors.hpp"
+#include "engine/draw/camera.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -73,6 +74,7 @@ void Canvas::Draw(Painter& painter) {
         alpha *= AlphaGroup::AlphaOf(*above);
     }
     const bool steady = GetSpace() == Space::Screen;
+    if (camera && !steady) painter.view = camera->WorldToScreen();
     const float pixelsPerUnit =
         steady ? Outermost().PixelsPerUnit() : (painter.view * GetTransform().ToWorld()).LargestScale();
     TreePainter{painter, painter.view, pixelsPerUnit, steady}.Draw(GetObject(), alpha);

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 /// Draws the graphics on its object and below it, parents first and siblings in order.
 ///
 /// A screen canvas sets its own rectangle and transform to cover the screen. One inside another keeps the rectangle it
@@ -15,6 +17,9 @@ namespace engine {
 class Canvas final : public Renderer {
 public:
     explicit Canvas(Space space = Space::Screen) : Renderer(space) {}
+
+    /// What a world canvas is seen through, if not the main camera.
+    Ref<Camera> camera;
 
     /// The enabled screen canvases, the one in front first.
     static std::vector<Canvas*> FrontToBack();

@@ -3,8 +3,6 @@
 namespace game {
 namespace {
 
-constexpr std::array kPoints{&ViewEvent::OnOpen, &ViewEvent::OnOpened, &ViewEvent::OnClose, &ViewEvent::OnClosed};
-
 std::size_t IndexOf(ViewStatus status) {
     return static_cast<std::size_t>(status);
 }
@@ -62,7 +60,7 @@ void ViewAnim::CloseInternal(float duration, float delay, bool fireEvent) {
 }
 
 void ViewAnim::Raise(ViewStatus status, ViewAnim& subject) {
-    const auto point = kPoints.at(IndexOf(status));
+    const auto point = game::ViewEvent::kPoints.at(IndexOf(status));
     const bool passed = RaisePoint(m_viewEvent.*point, m_viewActionOnce.*point, subject);
     const auto token = std::exchange(m_pendingTokens.at(IndexOf(status)), std::nullopt);
     if (token && passed) token->SetFinished();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 
 #include "core/prelude.hpp"
@@ -18,6 +19,9 @@ struct TransitionEvents {
     Event<Subject&> OnOpened;
     Event<Subject&> OnClose;
     Event<Subject&> OnClosed;
+
+    static constexpr std::array<Point, 4> kPoints{&TransitionEvents::OnOpen, &TransitionEvents::OnOpened,
+                                                  &TransitionEvents::OnClose, &TransitionEvents::OnClosed};
 };
 
 /// Calls a point's permanent listeners and then its one-shot ones, which are spent whatever happens. An exception is
