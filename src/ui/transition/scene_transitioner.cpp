@@ -96,6 +96,7 @@ void SceneTransitioner::Begin(std::string sceneName, bool allowSceneActivation) 
 
 void SceneTransitioner::SetParameterToDefault() {
     m_textHint->SetText("");
+    SetActiveListDeactiveWaitSceneActivation(true);  // Hidden, the bar of a held load would never fill again.
     SetMainBackground(m_defaultMainBackground);
     SetMinDuration(m_defaultMinDuration);
 }
