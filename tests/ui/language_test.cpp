@@ -95,7 +95,8 @@ TEST_F(Languages, LabelsAreFormattedRecasedAndFollowTheLanguageAcrossScenes) {
     AddRows();
     auto& camel = SpawnLabel<ElementLanguage>("t_fox", [](auto& it) { it.m_camel = it.m_upperCaseFirstChar = true; });
     auto& first = SpawnLabel<ElementLanguage>("t_fox", [](auto& it) { it.m_upperCaseFirstChar = true; });
-    auto& given = SpawnLabel<ElementLanguageStartParameter>("t_won", [](auto& it) { it.m_startParameter = {"a", "b"}; });
+    auto& given =
+        SpawnLabel<ElementLanguageStartParameter>("t_won", [](auto& it) { it.m_startParameter = {"a", "b"}; });
     auto& child = SpawnLabel("t_won");
     child.SetParameter(TextParameters{3, KeyChild{"answer_no"}});
     const std::vector<ElementLanguage*> all{&camel, &first, &given, &child, &SpawnLabel("t_half"), &SpawnLabel("none")};

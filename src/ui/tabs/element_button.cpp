@@ -6,9 +6,12 @@ namespace game {
 
 void ElementButton::UpdateState() {
     switch (m_state) {
-        case ELState::Selected: return TransitionToSelected();
-        case ELState::UnSelected: return TransitionToNormal();
-        case ELState::Select: return Log::Info("WTF");
+        case ELState::Selected:
+            return TransitionToSelected();
+        case ELState::UnSelected:
+            return TransitionToNormal();
+        case ELState::Select:
+            return Log::Info("WTF");
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/strings.hpp"
+#include "engine/platform/preferences.hpp"
+#include "save/record_json.hpp"
+
+/// Records in the preferences, as plain JSON. Keys ignore letter case, and every write goes to disk at once.
+namespace game::SaveLoadData {
+
+template <Record T>
+void SaveObject(const std::string& key, const T& obj) {
+    engine::Preferences::SetString(engine::ToLower(key), RecordToJson(obj));
+    engine::Preferences::Save();
+}
+
+/// Empty if it is missing or unreadable.
+template <Record T>
+std::optional<T> LoadObject(const std::string& key) {
+    return RecordFromJson<T>(engine::Preferences::GetString(engine::ToLower(key)));
+}
+
+template <Record T>
+T LoadObject(const std::string& key, const std::function<T()>& createDefaultData) {
+    return OrSavedDefault(LoadObject<T>(key), createDefaultData, [&](const T& obj) { SaveObject(key, obj); });
+}
+
+}  // namespace game::SaveLoadData
