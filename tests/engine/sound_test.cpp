@@ -68,6 +68,22 @@ TEST_F(Sound, AMissingClipIsAnErrorButNoClipIsNot) {
     EXPECT_THAT(SoundManager::Playing(), testing::IsEmpty());
 }
 
+TEST_F(Sound, ARunIsTheSameWithOrWithoutADevice) {
+    const auto play = [this](const char* driver) {
+        Restart();
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        State<SoundManager>().OpenSpeaker();
+        unsetenv("SDL_AUDIODRIVER");
+        const auto sound = SoundManager::Play({.clip = kClip, .volume = {0.2f, 1}, .pitch = {0.5f, 2}});
+        EXPECT_TRUE(RunUntil([&] { return !sound; }));
+        return std::pair(Time::FrameCount(), Random::Value());
+    };
+    const auto heard = play("dummy");
+    EXPECT_THAT(TakeInfos(), Each(testing::Not(HasSubstr("without sound"))));
+    EXPECT_EQ(play("missing"), heard);
+    EXPECT_THAT(TakeInfos(), testing::Contains(HasSubstr("without sound")));
+}
+
 TEST_F(Sound, EveryClipIsAudibleAndLeavesHeadroom) {
     const Texts names = SoundClip::AllNames();
     ASSERT_THAT(names, testing::Contains(kClip));
