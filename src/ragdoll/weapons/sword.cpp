@@ -1,0 +1,26 @@
+#include "ragdoll/weapons/sword.hpp"
+
+#include "engine/sound/sound_manager.hpp"
+
+namespace game {
+
+void Sword::OnCreate() {
+    HandWeapon_OneWeapon::OnCreate();
+    m_simulation = MakeSkillTimer({.coolDown = coolDown,
+                                   .duration = duration,
+                                   .onStart = {this, &Sword::StartThrust},
+                                   .onEnd = {this, [this] { vfxSkill->Stop(); }},
+                                   .displays = {effectProgressor}});
+}
+
+void Sword::OnFrame() {
+    m_simulation.Advance(Time::Delta());
+    if (m_simulation.IsExecuting()) rigidbody2D->AddForce(Vec2(GetTransform().Right()) * skillForce * FrameForceScale());
+}
+
+void Sword::StartThrust() {
+    vfxSkill->Play();
+    engine::SoundManager::Play(sfxSkill);
+}
+
+}  // namespace game
