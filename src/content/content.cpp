@@ -1,7 +1,10 @@
 #include "content/content.hpp"
 
 #include "content/common/languages.hpp"
+#include "content/fighter/fighter_template.hpp"
+#include "content/fighter/skins.hpp"
 #include "content/scenes/splash_scene.hpp"
+#include "content/weapons/weapons.hpp"
 #include "core/config/build_configs.hpp"
 #include "data/tables/table_files.hpp"
 
@@ -11,6 +14,9 @@ void RegisterContent() {
     BuildConfigs::Register("settings/build_configs.json");
     RegisterGameTables();
     RegisterLanguages();
+    RegisterFighter();
+    RegisterSkins();
+    RegisterWeapons();
     RegisterSplashScene();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/sound/sound_manager.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/time/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/pointer_router.hpp"
@@ -127,6 +128,8 @@ void Engine::RunPhysics(int steps) {
     SceneGraph& graph = State<SceneGraph>();
     World& world = State<World>();
 
+    // Forces that are added once a frame would pile up during a pause, and strike all at once after it.
+    if (Time::Scale() == 0) world.Native().ClearForces();
     if (steps > 0) world.BeginSteps();
     clock.inPhysicsStep = true;
     for (; steps > 0 && clock.fixedStep > 0; --steps) {

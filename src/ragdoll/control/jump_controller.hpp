@@ -9,11 +9,11 @@ using FloatEvent = Event<float>;
 /// Charges a jump for as long as it is asked to in every frame, and fires it when the charge is full.
 class JumpController final : public Component {
 public:
-    float coolDown = 0.5f;       ///< Seconds from a jump to the next charge.
-    float chargeTime = 2;        ///< Seconds.
-    float jumpForceTotal = 100;  ///< Shared out over the parts.
-    float steering = 100;        ///< What Jump_2 may add to overcome a part's own motion.
-    int jumpVariant = 0;         ///< 0 for Jump_1, 1 for Jump_2.
+    float coolDown = 0.5f;              ///< Seconds from a jump to the next charge.
+    float chargeTime = 2;               ///< Seconds.
+    float jumpForceTotal = 100;         ///< Shared out over the parts.
+    float steering = 100;               ///< What Jump_2 may add to overcome a part's own motion.
+    int jumpVariant = 0;                ///< 0 for Jump_1, 1 for Jump_2.
     FloatEvent onChargeProgessChanged;  ///< Raised every frame.
 
     /// False in the air and during the cool-down.

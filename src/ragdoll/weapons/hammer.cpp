@@ -20,7 +20,7 @@ void Hammer::OnCreate() {
 void Hammer::OnFrame() {
     m_simulation.Advance(Time::Delta());
     if (!m_simulation.IsExecuting()) return;
-    const Vec2 force = Vec2(GetTransform().Up()) * (m_reverseRotation ? skillForce : -skillForce) * FrameForceScale();
+    const Vec2 force = Vec2(GetTransform().Up()) * (m_reverseRotation ? skillForce : -skillForce);
     rigidbody2D->AddForceAtPosition(force, pointAddForce->transform.Position2D());
     rigidbody2D->SetVelocity(engine::MoveTowards(Vec2(0), rigidbody2D->Velocity(), maxVelocity));
 }

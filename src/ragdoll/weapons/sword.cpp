@@ -15,7 +15,7 @@ void Sword::OnCreate() {
 
 void Sword::OnFrame() {
     m_simulation.Advance(Time::Delta());
-    if (m_simulation.IsExecuting()) rigidbody2D->AddForce(Vec2(GetTransform().Right()) * skillForce * FrameForceScale());
+    if (m_simulation.IsExecuting()) rigidbody2D->AddForce(Vec2(GetTransform().Right()) * skillForce);
 }
 
 void Sword::StartThrust() {

@@ -39,12 +39,6 @@ private:
     Event<Ref<RagdollPartManager>> m_listActionOnSetupToRagdoll;
 };
 
-/// For a force that is added once a frame. While the game is paused no step uses such forces up, and they would all
-/// strike at once when it goes on.
-inline float FrameForceScale() {
-    return Time::Delta() > 0 ? 1 : 0;
-}
-
 /// Logs that no weapon can be taken off.
 void LogWeaponCannotBeRemoved();
 

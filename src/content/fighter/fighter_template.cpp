@@ -1,0 +1,120 @@
+#include "content/fighter/fighter_template.hpp"
+
+#include "content/fighter/fighter_body.hpp"
+#include "content/fighter/fighter_layout.hpp"
+#include "content/fighter/fighter_rig.hpp"
+#include "content/palette.hpp"
+#include "core/components/component_manager.hpp"
+#include "engine/sound/sound_manager.hpp"
+#include "ragdoll/body/muscle_drivers.hpp"
+#include "ragdoll/control/jump_controller.hpp"
+#include "ragdoll/control/movement_controller.hpp"
+#include "ragdoll/control/ragdoll_ai.hpp"
+#include "ragdoll/control/ragdoll_animation_controller.hpp"
+#include "ragdoll/control/ragdoll_guard.hpp"
+#include "ragdoll/looks/ragdoll_face.hpp"
+#include "ragdoll/looks/skeleton_tint.hpp"
+#include "ragdoll/looks/skin.hpp"
+#include "ragdoll/weapons/weapon_manager.hpp"
+
+namespace game {
+namespace {
+
+HandController& AddHands(SceneObject& root, RagdollPartManager& parts) {
+    auto& hands = root.Add<HandController>();
+    hands.upperLeftHand = parts.GetPartById(RagdollPartLibrary::armLeftUpper);
+    hands.lowerLeftHand = parts.GetPartById(RagdollPartLibrary::armLeftLower);
+    hands.upperRightHand = parts.GetPartById(RagdollPartLibrary::armRightUpper);
+    hands.lowerRightHand = parts.GetPartById(RagdollPartLibrary::armRightLower);
+    hands.force = 12;  // It also sizes the shake, which at the default throws the fighter out of sight.
+
+    auto& facing = root.Add<RagdollFacing>();
+    facing.handController = hands;
+    root.Add<RagdollGuard>().facing = facing;
+    return hands;
+}
+
+MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
+    auto& movement = root.Add<MovementController>();
+    movement.listPartAddForceUpper = {parts.bodyPoint, parts.GetPartById(fighter::kHeadPart)};
+    for (const auto& part : parts.listPart) {
+        if (part->id.starts_with("leg")) movement.listPartAddForceLower.push_back(part);
+    }
+    parts.BodyPart().GetObject().Add<RagdollBalance>().listRagdollPart = movement.listPartAddForceUpper;
+    return movement;
+}
+
+JumpController& AddJump(SceneObject& root) {
+    auto& jump = root.Add<JumpController>();
+    jump.onChargeProgessChanged.Add(jump, [](float progress) {
+        if (progress >= 1) engine::SoundManager::Play({.clip = "battle/jump", .pitch = {0.95f, 1.05f}});
+    });
+    return jump;
+}
+
+void AddControls(SceneObject& root, RagdollPartManager& parts) {
+    auto& controller = root.Add<RagdollController>();
+    controller.handController = AddHands(root, parts);
+    controller.movementController = AddMovement(root, parts);
+    controller.jumpController = AddJump(root);
+    controller.ragdollAnimationController = root.Add<RagdollAnimationController>();
+    controller.ragdollAnimationController->animator = AddFighterRig(root);
+    controller.weaponManager = root.Add<WeaponManager>();
+}
+
+void AddFace(SceneObject& head, CharacterHp& hp) {
+    SceneObject& object = head.AddChild("Face");
+    object.Add<FacingMirror>();
+    auto& face = object.Add<RagdollFace>();
+    face.characterHp = hp;
+    face.calm = engine::Sprite("art/fighter/eyes.svg");
+    face.hurt = engine::Sprite("art/fighter/eyes_hurt.svg");
+    face.dead = engine::Sprite("art/fighter/eyes_dead.svg");
+    face.eyes = object.Add<engine::SpriteRenderer>(face.calm, fighter::kFaceOrder);
+}
+
+void AddSkeleton(SceneObject& root, RagdollPartGraphicManager& graphics) {
+    SceneObject& object = root.AddChild("Skeleton");
+    auto& skeleton = object.Add<engine::Skeleton>();
+    skeleton.sortingOrder = fighter::kFillOrder;
+    skeleton.Load("skeletons/fighter.json");
+    for (const auto& part : graphics.listPartGraphic) skeleton.PinBone(part->GetObject().name, part->GetObject());
+    skeleton.Bone(fighter::kHeadPart).Add<FacingMirror>();
+    object.Add<SkeletonTint>().graphicManager = graphics;
+    object.SetActive(false);
+    graphics.skeletalSkin = skeleton;
+}
+
+/// The children that the component manager finds.
+void AddManaged(SceneObject& root) {
+    SceneObject& managed = root.AddChild("Managed");
+    root.Add<ComponentManager>().childComponentsManagedParent = managed;
+
+    auto& ai = managed.AddChild("AI").Add<RagdollAI>();
+    ai.ragdollPartManager = root.Get<RagdollPartManager>();
+    ai.ragdollController = root.Get<RagdollController>();
+}
+
+void BuildFighter(SceneObject& root) {
+    AddFighterBody(root);
+    RagdollPartManager& parts = *root.Get<RagdollPartManager>();
+    AddControls(root, parts);
+
+    auto& hp = root.Add<CharacterHp>();
+    hp.onDead.Add(hp, [] { engine::SoundManager::Play({.clip = "battle/death"}); });
+
+    RagdollPartGraphicManager& graphics = *root.Get<RagdollPartGraphicManager>();
+    graphics.SetMainColor(palette::Sky);
+    root.Add<SkinManager>();
+    AddFace(parts.GetPartById(fighter::kHeadPart)->GetObject(), hp);
+    AddSkeleton(root, graphics);
+    AddManaged(root);
+}
+
+}  // namespace
+
+void RegisterFighter() {
+    Template::Register(kFighterTemplate, BuildFighter);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.hpp"
+
+namespace game {
+
+/// Registers one template, "Skin/<id>", for each skin.
+void RegisterSkins();
+
+inline Template SkinTemplate(const std::string& id) {
+    return Template("Skin/" + id);
+}
+
+}  // namespace game
