@@ -3,6 +3,7 @@
 #include "content/common/languages.hpp"
 #include "content/fighter/fighter_template.hpp"
 #include "content/fighter/skins.hpp"
+#include "content/maps/maps.hpp"
 #include "content/scenes/splash_scene.hpp"
 #include "content/weapons/weapons.hpp"
 #include "core/config/build_configs.hpp"
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterFighter();
     RegisterSkins();
     RegisterWeapons();
+    RegisterMaps();
     RegisterSplashScene();
 }
 
