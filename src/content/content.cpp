@@ -4,6 +4,7 @@
 #include "content/fighter/fighter_template.hpp"
 #include "content/fighter/skins.hpp"
 #include "content/maps/maps.hpp"
+#include "content/maps/pickups.hpp"
 #include "content/scenes/splash_scene.hpp"
 #include "content/weapons/weapons.hpp"
 #include "core/config/build_configs.hpp"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterSkins();
     RegisterWeapons();
     RegisterMaps();
+    RegisterPickups();
     RegisterSplashScene();
 }
 

@@ -15,7 +15,7 @@ void DrawRidge(Painter& painter, const Backdrop::Layer& layer, const Affine& pla
     std::vector<engine::Vertex> vertices;
     std::vector<int> indices;
     std::vector<engine::LinePoint> crest;
-    for (const Vec2 local : layer.ridge) {
+    for (const Vec2& local : layer.ridge) {
         const Vec2 point = placement.Point(local);
         const int top = static_cast<int>(vertices.size());
         if (top > 0) indices.insert(indices.end(), {top - 2, top - 1, top, top - 1, top + 1, top});

@@ -18,10 +18,10 @@ public:
     };
 
     struct Layer {
-        float distance = 0;  ///< 0 moves with the map, 1 with the camera.
-        float period = 100;  ///< The layer repeats after this width.
-        float drift = 0;     ///< Units a second.
-        Color color;         ///< Of the ridge, and the props' tint.
+        float distance = 0;       ///< 0 moves with the map, 1 with the camera.
+        float period = 100;       ///< The layer repeats after this width.
+        float drift = 0;          ///< Units a second.
+        Color color;              ///< Of the ridge, and the props' tint.
         std::vector<Vec2> ridge;  ///< From left to right, one period wide.
         std::vector<Prop> props;
     };

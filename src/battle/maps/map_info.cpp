@@ -1,5 +1,6 @@
 #include "battle/maps/map_info.hpp"
 
+#include "data/tables/game_table.hpp"
 #include "engine/draw/camera_rig.hpp"
 
 namespace game {
@@ -9,8 +10,7 @@ Vec2 MapInfo::GetPositionRandomInMap() const {
         Log::Error("List point random rỗng");
         return {0, 0};
     }
-    const int area = Random::Range(0, static_cast<int>(listPointRandom.size()));
-    return listPointRandom[static_cast<std::size_t>(area)]->GetRandomPosition();
+    return PickRandom(listPointRandom)->GetRandomPosition();
 }
 
 engine::Rect MapInfo::Limits() const {

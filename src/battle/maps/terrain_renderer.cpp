@@ -26,7 +26,8 @@ Vec2 Inwards(Vec2 from, Vec2 to) {
 
 bool IsDeepInside(const Piece& piece, Vec2 point) {
     bool inside = true;
-    ForEachSide(piece, [&](Vec2 from, Vec2 to) { inside = inside && glm::dot(point - from, Inwards(from, to)) > 1.3f; });
+    ForEachSide(piece,
+                [&](Vec2 from, Vec2 to) { inside = inside && glm::dot(point - from, Inwards(from, to)) > 1.3f; });
     return inside;
 }
 
@@ -65,7 +66,7 @@ void TerrainRenderer::Draw(Painter& painter) {
 
 void TerrainRenderer::DrawSpecks(Painter& painter, const Piece& piece) const {
     Rect box{piece.front(), piece.front()};
-    for (const Vec2 corner : piece) box = box.Including(corner);
+    for (const Vec2& corner : piece) box = box.Including(corner);
     const Rect view = painter.VisibleArea();
     const glm::ivec2 first = glm::floor(glm::max(box.min, view.min - 1.0f) / kSpeckSpacing);
     const glm::ivec2 last = glm::floor(glm::min(box.max, view.max + 1.0f) / kSpeckSpacing);

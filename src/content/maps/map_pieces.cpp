@@ -59,7 +59,7 @@ Outline Platform(const json& entry) {
     const float left = entry.at(0);
     const float right = entry.at(1);
     const float top = entry.at(2);
-    return {{left, top},        {left, top - 1.4f}, {left + 0.9f, top - 2.3f}, {right - 0.9f, top - 2.3f},
+    return {{left, top},         {left, top - 1.4f}, {left + 0.9f, top - 2.3f}, {right - 0.9f, top - 2.3f},
             {right, top - 1.4f}, {right, top}};
 }
 

@@ -18,7 +18,8 @@ std::vector<Vec2> Rounded(const std::vector<Vec2>& points) {
     for (std::size_t index = 1; index < points.size(); ++index) {
         for (int step = 1; step <= kSteps; ++step) {
             const float along = static_cast<float>(step) / kSteps;
-            curve.push_back(glm::mix(points[index - 1], points[index], Vec2(along, glm::smoothstep(0.0f, 1.0f, along))));
+            curve.push_back(
+                glm::mix(points[index - 1], points[index], Vec2(along, glm::smoothstep(0.0f, 1.0f, along))));
         }
     }
     return curve;

@@ -33,7 +33,8 @@ SceneObject& AddLimit(SceneObject& root, const std::string& orientation, const j
 
     const Rect outer{room.min - kWallThickness, room.max + kWallThickness};
     AddWalls(limit, theme,
-             {{outer.min, {room.min.x, outer.max.y}}, {{room.max.x, outer.min.y}, outer.max},
+             {{outer.min, {room.min.x, outer.max.y}},
+              {{room.max.x, outer.min.y}, outer.max},
               {{outer.min.x, room.max.y}, outer.max}});
     AddMapPieces(limit, entry, theme);
     return limit;
@@ -66,7 +67,9 @@ void BuildMap(SceneObject& root, const std::string& id, const json& map) {
 
 std::vector<std::string> MapIds() {
     std::vector<std::string> ids;
-    engine::Assets::ReadJson("maps/index.json", [&](const json& file) { file.get_to(ids); });
+    engine::Assets::ReadJson("tables/maps.json", [&](const json& rows) {
+        for (const json& row : rows) ids.push_back(row.at("id"));
+    });
     return ids;
 }
 
@@ -77,7 +80,8 @@ Template MapTemplate(const std::string& id) {
 void RegisterMaps() {
     for (const std::string& id : MapIds()) {
         Template::Register(MapTemplate(id).Name(), [id](SceneObject& root) {
-            engine::Assets::ReadJson("maps/" + FileName(id) + ".json", [&](const json& map) { BuildMap(root, id, map); });
+            engine::Assets::ReadJson("maps/" + FileName(id) + ".json",
+                                     [&](const json& map) { BuildMap(root, id, map); });
         });
     }
 }
