@@ -1,5 +1,6 @@
 #include "engine/application.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 
@@ -12,6 +13,10 @@ namespace {
 struct Exit {
     std::atomic<bool> asked = false;
     std::atomic<bool> failed = false;
+};
+
+struct Pace {
+    int framesPerSecond = 60;
 };
 
 }  // namespace
@@ -29,6 +34,14 @@ std::optional<int> ExitStatus() {
     const Exit& exit = State<Exit>();
     if (!exit.asked) return std::nullopt;
     return exit.failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+int TargetFrameRate() {
+    return State<Pace>().framesPerSecond;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    State<Pace>().framesPerSecond = std::max(framesPerSecond, 1);
 }
 
 }  // namespace engine::Application

@@ -15,4 +15,8 @@ void Fail(std::string_view reason);
 /// The program's exit status, once it has been asked to end.
 std::optional<int> ExitStatus();
 
+/// How many frames a second the loop aims for: 60, unless it is set.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
 }  // namespace engine::Application

@@ -89,7 +89,8 @@ int Engine::Run() {
         if (QuitSignals::Take()) Application::Quit();
         RunFrame();
         // Not left to the display's refresh: some forces are applied once a frame.
-        due = std::max(due + Clock::kFrame, steady_clock::now());
+        due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / Application::TargetFrameRate(),
+                       steady_clock::now());
         std::this_thread::sleep_until(due);
     }
     return *Application::ExitStatus();
