@@ -25,7 +25,7 @@ void Layout::Arrange() {
     std::vector<RectTransform*> children;
     for (int index = 0; index < GetObject().ChildCount(); ++index) {
         RectTransform* child = GetObject().Child(index).Get<RectTransform>().Get();
-        if (child && child->IsActiveAndEnabled()) children.push_back(child);
+        if (child && child->IsActiveAndEnabled() && !child->ignoreLayout) children.push_back(child);
     }
     kind == Kind::Grid ? ArrangeGrid(children) : ArrangeLine(children, kind == Kind::Row ? 0 : 1);
 }

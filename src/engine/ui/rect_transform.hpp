@@ -28,6 +28,8 @@ struct Margins {
 /// its transform moves, turns and scales it as usual. It starts empty and anchored to the centre.
 class RectTransform final : public Component {
 public:
+    bool ignoreLayout = false;  ///< A Layout on its parent leaves it where it is.
+
     /// The object's rectangle, which is added if there is none.
     static RectTransform& Of(SceneObject& object);
     static RectTransform& Of(const Component& component) { return Of(component.GetObject()); }
