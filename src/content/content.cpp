@@ -1,11 +1,15 @@
 #include "content/content.hpp"
 
 #include "content/common/languages.hpp"
+#include "content/common/loading_view.hpp"
+#include "content/common/message_popups.hpp"
+#include "content/common/toasts.hpp"
 #include "content/fighter/fighter_template.hpp"
 #include "content/fighter/skins.hpp"
 #include "content/maps/maps.hpp"
 #include "content/maps/pickups.hpp"
 #include "content/scenes/splash_scene.hpp"
+#include "content/scenes/view_test_scene.hpp"
 #include "content/weapons/weapons.hpp"
 #include "core/config/build_configs.hpp"
 #include "data/tables/table_files.hpp"
@@ -21,6 +25,10 @@ void RegisterContent() {
     RegisterWeapons();
     RegisterMaps();
     RegisterPickups();
+    RegisterLoadingView();
+    RegisterMessagePopups();
+    RegisterToasts();
+    RegisterViewTestScene();
     RegisterSplashScene();
 }
 

@@ -1,6 +1,7 @@
 #include "content/kit/type.hpp"
 
 #include "content/kit/placement.hpp"
+#include "ui/language/element_language.hpp"
 
 namespace game::kit {
 
@@ -10,7 +11,8 @@ engine::TextStyle Outlined(float size, Color color) {
 }
 
 engine::Label& Localise(engine::Label& label, const std::string& key) {
-    label.SetText(key);
+    label.SetText(key);  // It stays if the key has no text.
+    if (!key.empty()) label.GetObject().Add<ElementLanguage>().m_key = key;
     return label;
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The three toast presenters, and their setting.
+void RegisterToasts();
+
+}  // namespace game
