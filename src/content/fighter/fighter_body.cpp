@@ -22,6 +22,9 @@ constexpr Vec2 kNeck{0, 6.1f};
 constexpr Vec2 kArmSegment = 2.0f * fighter::kHandOnForearm;
 constexpr Vec2 kLegSegment{0, -1.6f};
 constexpr float kNoLimit = 0;
+/// Weight and grip are all that stop a fighter once the stick is let go. With less it skates.
+constexpr float kGravityScale = 1.4f;
+constexpr float kFriction = 0.6f;
 
 struct PartSpec {
     std::string id;
@@ -51,7 +54,8 @@ SceneObject& AddPart(SceneObject& root, const PartSpec& spec) {
     body.mass = spec.mass;
     body.inertia = spec.inertia;
     body.angularDrag = 2;
-    object.Add<engine::Collider>(spec.shape);
+    body.gravityScale = kGravityScale;
+    object.Add<engine::Collider>(spec.shape).friction = kFriction;
 
     auto& part = object.Add<RagdollPart>();
     part.id = spec.id;

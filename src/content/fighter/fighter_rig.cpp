@@ -10,10 +10,10 @@ namespace game {
 namespace {
 
 constexpr float kStridesPerSecond = 1.5f;
-constexpr float kStanceAngle = 14;
+constexpr float kStanceAngle = 17;
 constexpr float kThighSwing = 25;
-constexpr float kLeastKneeBend = 10;
-constexpr float kKneeLift = 30;
+constexpr float kLeastKneeBend = 15;
+constexpr float kKneeLift = 28;
 
 struct RigLeg {
     Ref<SceneObject> thigh;

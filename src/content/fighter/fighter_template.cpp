@@ -36,6 +36,10 @@ HandController& AddHands(SceneObject& root, RagdollPartManager& parts) {
 
 MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
     auto& movement = root.Add<MovementController>();
+    // The stick held up lifts with ten times this, which must stay well below the weight of about 300.
+    movement.moveForce = 20;
+    movement.steering = 18;
+    movement.maxSpeedX = 21;
     movement.listPartAddForceUpper = {parts.bodyPoint, parts.GetPartById(fighter::kHeadPart)};
     for (const auto& part : parts.listPart) {
         if (part->id.starts_with("leg")) movement.listPartAddForceLower.push_back(part);
@@ -46,6 +50,7 @@ MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
 
 JumpController& AddJump(SceneObject& root) {
     auto& jump = root.Add<JumpController>();
+    jump.jumpForceTotal = 128;
     jump.onChargeProgessChanged.Add(jump, [](float progress) {
         if (progress >= 1) engine::SoundManager::Play({.clip = "battle/jump", .pitch = {0.95f, 1.05f}});
     });

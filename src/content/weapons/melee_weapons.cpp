@@ -18,16 +18,18 @@ engine::ParticleSystem& AddThrustFlames(SceneObject& sword) {
     flames.sprite = engine::Sprite("art/effects/streak.svg");
     flames.sortingOrder = fighter::kTrailOrder;
     flames.loop = true;
-    flames.rate = 110;
-    flames.area = {3.5f, 1.1f};
+    flames.worldSpace = false;
+    flames.rate = 130;
+    flames.area = {3.2f, 1.3f};
     flames.direction = 180;
-    flames.spread = 26;
-    flames.startSpeed = {8, 18};
-    flames.startSize = {1.8f, 3.2f};
-    flames.startLifetime = {0.2f, 0.36f};
+    flames.spread = 44;
+    flames.startSpeed = {12, 26};
+    flames.startSize = {2.4f, 3.8f};
+    flames.startLifetime = {0.24f, 0.42f};
     flames.palette = {palette::Sun, palette::Sun, palette::Cream, Color::Hex(0xff8a3d)};
     flames.alignToVelocity = true;
-    flames.sizeOverLife = {1, 0.8f, 0.2f};
+    flames.sizeOverLife = {0.6f, 1, 0.8f, 0};
+    flames.alphaOverLife = {1};
     return flames;
 }
 
@@ -35,7 +37,7 @@ engine::ParticleSystem& AddThrustFlames(SceneObject& sword) {
 
 void BuildSword(SceneObject& root) {
     auto& sword = AddOneHanded<Sword>(root, {.shape = Shape::Box({5.2f, 0.55f}, {2.1f, 0})});
-    sword.skillForce = 150;
+    sword.skillForce = 220;
     sword.effectProgressor = AddChargeGlow(AddArt(root, "sword"), "sword_charge");
     sword.vfxSkill = AddThrustFlames(root);
     sword.sfxSkill = {.clip = "weapons/sword_thrust"};
@@ -48,7 +50,7 @@ void BuildHammer(SceneObject& root) {
     auto& hammer = AddOneHanded<Hammer>(
         root, {.shape = Shape::Box({3.4f, 0.4f}, {1.1f, 0}) + Shape::Box({1.7f, 2.5f}, kHead), .inertia = 2.5f});
     root.Get<engine::Body>()->centerOfMass = Vec2(2.2f, 0);
-    hammer.skillForce = 300;
+    hammer.skillForce = 340;
     hammer.maxVelocity = 60;
     hammer.pointAddForce = root.AddChild("Head", kHead);
     hammer.effectProgressor = AddChargeBar(AddArt(root, "hammer"), {0.55f, 0}, 1.95f);
@@ -67,7 +69,9 @@ void BuildHammer(SceneObject& root) {
 void BuildLance(SceneObject& root) {
     auto& lance = root.Add<Lance>();
     lance.requireControlTwoHand = true;
-    lance.jointConnectToRightHand = AddHeldBody(root, {.shape = Shape::Box({9, 0.45f}, {2.5f, 0}), .inertia = 3});
+    lance.jointConnectToRightHand = AddHeldBody(root, {.shape = Shape::Box({9, 0.45f}, {2.5f, 0}), .inertia = 2.5f});
+    // Balanced near the hands: raising a tip-heavy lance lifts the fighter off its feet.
+    root.Get<engine::Body>()->centerOfMass = Vec2(0.6f, 0);
 
     // A second hinge would close a rigid loop through both arms, which the muscles would fight.
     auto& rearHand = root.Add<engine::DistanceJoint>();
@@ -79,7 +83,7 @@ void BuildLance(SceneObject& root) {
 
     AddArt(root, "lance");
     AddSwoosh(root, {6.2f, 0}, 1.2f);
-    AddHit(root, {.minDamage = 5, .maxDamage = 21, .bodySound = "weapons/lance_hit"}, lance);
+    AddHit(root, {.minDamage = 4, .maxDamage = 20, .bodySound = "weapons/lance_hit"}, lance);
 }
 
 }  // namespace game

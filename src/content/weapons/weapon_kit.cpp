@@ -31,23 +31,29 @@ engine::ParticleSystem& AddBurst(SceneObject& parent, const std::string& art, in
     return burst;
 }
 
-/// Shards, which take the tint and the size of the hit, and on their child the flash.
-engine::ParticleSystem& AddStar(SceneObject& object) {
-    auto& shards = AddBurst(object, "spark", 9, 0);
-    shards.startColor = palette::Sun;
-    shards.startSize = {0.8f, 1.3f};
-    shards.startSpeed = {18, 36};
-    shards.startLifetime = {0.28f, 0.42f};
-    shards.drag = 5;
-    shards.alignToVelocity = true;
-    shards.sizeOverLife = {1, 1, 0};
-
-    auto& flash = AddBurst(shards.GetObject(), "hit_star", 1, 1);
-    flash.startSize = {4, 4.8f};
+engine::ParticleSystem& AddFlash(SceneObject& parent, const std::string& art, float size, int order) {
+    auto& flash = AddBurst(parent, art, 1, order);
+    flash.startSize = {size};
     flash.startAngle = {0, 360};
-    flash.startLifetime = {0.24f};
-    flash.sizeOverLife = {0.6f, 1, 0.95f, 0.7f, 0};
-    return shards;
+    flash.startLifetime = {0.26f};
+    flash.sizeOverLife = {0.65f, 1, 0.95f, 0.75f, 0};
+    return flash;
+}
+
+/// The outer star takes the tint and the size of the hit. Its children, a bright core and sparks, play along.
+engine::ParticleSystem& AddStar(SceneObject& object) {
+    auto& star = AddFlash(object, "hit_star", 3.8f, 1);
+    AddFlash(star.GetObject(), "hit_core", 2.9f, 2);
+
+    auto& sparks = AddBurst(star.GetObject(), "spark", 9, 0);
+    sparks.palette = {palette::Sun, palette::Cream};
+    sparks.startSize = {1, 1.6f};
+    sparks.startSpeed = {22, 42};
+    sparks.startLifetime = {0.28f, 0.42f};
+    sparks.drag = 5;
+    sparks.alignToVelocity = true;
+    sparks.sizeOverLife = {1, 1, 0};
+    return star;
 }
 
 }  // namespace
@@ -93,7 +99,9 @@ CollisionImpulseForce& AddHit(SceneObject& object, const Hit& hit, Ref<Weapon> w
     sound.sfxTouchWeapon = {.clip = "battle/weapon_clash", .pitch = {0.9f, 1.15f}};
 
     engine::ParticleSystem& star = AddStar(object);
-    object.Add<CollisionVFX_ExplosionStar>().particleSystem = star;
+    auto& effect = object.Add<CollisionVFX_ExplosionStar>();
+    effect.particleSystem = star;
+    effect.maxLarge = 1.6f;
     if (weapon) object.Add<AutoSetColorFromWeapon_For_CollisionVFX_ExplosionStar>().weapon = std::move(weapon);
 
     if (hit.destroys) {

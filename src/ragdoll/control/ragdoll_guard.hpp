@@ -11,6 +11,7 @@ public:
     float force = 12;  ///< The muscles' rate.
 
 private:
+    void OnStart() override;
     void OnPhysicsStep() override;
 
     /// The angles are those of a fighter that faces right.

@@ -1,16 +1,20 @@
 #include "ragdoll/looks/facing.hpp"
 
+#include "ragdoll/body/ragdoll_part_manager.hpp"
+
 namespace game {
 namespace {
 
 /// An aim nearer than this to the vertical keeps the side, or the face would flicker.
 constexpr float kLeastSideways = 0.25f;
-constexpr float kTurnSeconds = 0.08f;
+/// A turn shows as a squeeze to this width, which then eases out.
+constexpr float kTurnWidth = 0.7f;
+constexpr float kTurnSeconds = 0.1f;
 
 }  // namespace
 
 void RagdollFacing::OnStart() {
-    m_side = handController->upperRightHand->GetTransform().Position().x > 1 ? -1 : 1;
+    m_side = GetObject().Get<RagdollPartManager>()->BodyPoint().x > 0 ? -1 : 1;
 }
 
 void RagdollFacing::OnFrame() {
@@ -21,7 +25,8 @@ void RagdollFacing::OnFrame() {
 void FacingMirror::OnAfterFrame() {
     Vec3 scale = GetTransform().LocalScale();
     if (!m_facing || scale.x == m_facing->Side()) return;
-    scale.x = engine::MoveTowards(scale.x, m_facing->Side(), 2 * Time::Delta() / kTurnSeconds);
+    if (scale.x * m_facing->Side() < 0) scale.x = kTurnWidth * m_facing->Side();
+    scale.x = engine::MoveTowards(scale.x, m_facing->Side(), (1 - kTurnWidth) * Time::Delta() / kTurnSeconds);
     GetTransform().SetLocalScale(scale);
 }
 

@@ -4,6 +4,15 @@
 
 namespace game {
 
+void Sword::Move(Vec2 directionNormalized) {
+    HandWeapon_OneWeapon::Move(directionNormalized);
+    if (directionNormalized != Vec2(0)) {
+        m_thrustAngle = engine::AngleOf(directionNormalized);
+    } else if (m_simulation.IsExecuting()) {
+        TurnByMuscle(*rigidbody2D, muscleForce, m_thrustAngle);
+    }
+}
+
 void Sword::OnCreate() {
     HandWeapon_OneWeapon::OnCreate();
     m_simulation = MakeSkillTimer({.coolDown = coolDown,
@@ -19,6 +28,7 @@ void Sword::OnFrame() {
 }
 
 void Sword::StartThrust() {
+    m_thrustAngle = rigidbody2D->Rotation();
     vfxSkill->Play();
     engine::SoundManager::Play(sfxSkill);
 }

@@ -17,6 +17,8 @@ public:
     Ref<engine::ParticleSystem> vfxSkill;
     engine::SoundEntry sfxSkill;
 
+    /// A player fires the skill by letting go of the stick, so a thrust without an aim holds its line.
+    void Move(Vec2 directionNormalized) override;
     void UseSkill(Vec2) override { m_simulation.StartExecute(); }
 
 private:
@@ -26,6 +28,7 @@ private:
     void StartThrust();
 
     ExecuteAndCooldownSimulation m_simulation;
+    float m_thrustAngle = 0;
 };
 
 }  // namespace game
