@@ -39,8 +39,8 @@ SceneObject& Logo(SceneObject& parent) {
     SceneObject& logo = Node(parent, "Logo", {840, 400});
     SceneObject& tilted = Layer(logo, "Words");
     tilted.transform.SetLocalAngle(4);
-    Place(FixedText(tilted, "DUEL", kSize, 900), Anchor::Center, {0, -86});
-    Place(FixedText(tilted, "TUMBLE", kSize, 900), Anchor::Center, {0, 92}).style.color = palette::Sun;
+    Place(FixedText(tilted, "DUEL", kSize, 900), Anchor::Center, {0, -78});
+    Place(FixedText(tilted, "TUMBLE", kSize, 900), Anchor::Center, {0, 86}).style.color = palette::Sun;
     return logo;
 }
 

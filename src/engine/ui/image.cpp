@@ -98,7 +98,12 @@ void DrawBox(Painter& painter, const Box& box, const Rect& rect, const Graphic::
 void Image::Draw(Painter& painter, const Context& context) const {
     if (!(fillAmount > 0)) return;
     if (sprite) return border > 0 ? DrawSliced(painter, context) : DrawPlain(painter, context);
-    if (box) DrawBox(painter, *box, FilledPart(context.rect), context);
+    if (!box) return;
+    // A stub shorter than its corners gets thinner too, or it would stick out of the full box's round end.
+    const Rect filled = FilledPart(context.rect);
+    const float corners = std::min({2 * box->radius, context.rect.Size().x, context.rect.Size().y});
+    const Vec2 lacking = glm::max(corners - filled.Size(), 0.0f);
+    DrawBox(painter, *box, Rect::Around(filled.Center(), filled.Size() - Vec2(lacking.y, lacking.x)), context);
 }
 
 Rect Image::FilledPart(Rect rect) const {

@@ -1,0 +1,37 @@
+#include "app/playtest/state_report.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "core/prelude.hpp"
+#include "engine/scene/scene_graph.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/ui/inspection.hpp"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Each by its first text, or by its object's name if it has none.
+Json PressableButtons() {
+    Json buttons = Json::array();
+    for (const auto& control : engine::Inspection::Controls()) {
+        if (!engine::Inspection::CanPress(*control)) continue;
+        const std::vector<std::string> names = engine::Inspection::NamesOf(*control);
+        buttons.push_back(names.size() > 1 ? names[1] : names[0]);
+    }
+    return buttons;
+}
+
+}  // namespace
+
+std::string StateReport() {
+    Json state;
+    state["scene"] = State<engine::Scenes>().ActiveName();
+    state["texts"] = engine::Inspection::Texts();
+    state["buttons"] = PressableButtons();
+    state["objects"] = State<engine::SceneGraph>().ObjectCount();
+    return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace game
