@@ -13,11 +13,13 @@
 #include "content/weapons/weapons.hpp"
 #include "core/config/build_configs.hpp"
 #include "data/tables/table_files.hpp"
+#include "save/rira_daduv.hpp"
 
 namespace game {
 
 void RegisterContent() {
     BuildConfigs::Register("settings/build_configs.json");
+    RiraDaduv::RegisterTemplate();
     RegisterGameTables();
     RegisterLanguages();
     RegisterFighter();
