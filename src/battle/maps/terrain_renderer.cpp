@@ -31,8 +31,12 @@ bool IsDeepInside(const Piece& piece, Vec2 point) {
     return inside;
 }
 
-void DrawCapsule(Painter& painter, Vec2 from, Vec2 to, float width, Color color) {
+void DrawStroke(Painter& painter, Vec2 from, Vec2 to, float width, Color color) {
     painter.DrawLine(std::array<engine::LinePoint, 2>{{{from, width, color}, {to, width, color}}});
+}
+
+void DrawCapsule(Painter& painter, Vec2 from, Vec2 to, float width, Color color) {
+    DrawStroke(painter, from, to, width, color);
     painter.FillCircle(from, width / 2, color);
     painter.FillCircle(to, width / 2, color);
 }
@@ -53,11 +57,14 @@ void DrawPebble(Painter& painter, Vec2 center, float size, Color color) {
 }  // namespace
 
 void TerrainRenderer::Draw(Painter& painter) {
+    const float hairline = 2 / painter.view.LargestScale();
     for (const Piece& piece : pieces) {
-        ForEachSide(piece, [&](Vec2 from, Vec2 to) { DrawCapsule(painter, from, to, 2 * kOutline, style.outline); });
+        ForEachSide(piece, [&](Vec2 from, Vec2 to) { DrawCapsule(painter, from, to, 2 * kOutline + hairline, style.outline); });
     }
     for (const Piece& piece : pieces) {
         painter.FillPolygon(piece, style.soil);
+        // Where two pieces meet, their smoothed edges would let the outline shine through.
+        ForEachSide(piece, [&](Vec2 from, Vec2 to) { DrawStroke(painter, from, to, hairline, style.soil); });
         DrawSpecks(painter, piece);
     }
     DrawTurf(painter, kTurfDepth + 2 * kOutline, style.outline);
@@ -91,7 +98,7 @@ void TerrainRenderer::DrawTurf(Painter& painter, float width, Color color) const
             const Vec2 inwards = Inwards(from, to);
             if (inwards.y > -0.5f || from.y < kLowestTurf) return;
             const Vec2 sunk = inwards * kTurfDepth / 2.0f;
-            const Vec2 shortened = engine::Normalized(to - from) * kTurfDepth / 4.0f;
+            const Vec2 shortened = engine::Normalized(to - from) * kTurfDepth / 8.0f;
             DrawCapsule(painter, from + sunk + shortened, to + sunk - shortened, width, color);
         });
     }

@@ -49,9 +49,11 @@ Outline Corners(const Rect& rect) {
     return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
 }
 
-/// From [left, right, top].
+/// From [left, right, top], or for a slope [left, right, top at the left, top at the right].
 Outline Ground(const json& entry) {
-    return Corners({{entry.at(0).get<float>(), kBedrock}, {entry.at(1).get<float>(), entry.at(2).get<float>()}});
+    const float left = entry.at(0);
+    const float right = entry.at(1);
+    return {{left, kBedrock}, {right, kBedrock}, {right, entry.back().get<float>()}, {left, entry.at(2).get<float>()}};
 }
 
 /// From [left, right, top]. Its underside is bevelled, so that a jump glances off it.
@@ -186,7 +188,6 @@ void AddMapPieces(SceneObject& parent, const json& entry, const MapTheme& theme)
     std::vector<Outline> outlines;
     for (const json& ground : list("grounds")) outlines.push_back(Ground(ground));
     for (const json& platform : list("platforms")) outlines.push_back(Platform(platform));
-    for (const json& slope : list("slopes")) outlines.push_back(slope.get<Outline>());
     AddTerrain(parent, std::move(outlines), theme, MapOrder::Terrain);
 
     for (const json& spikes : list("spikes")) AddSpikes(parent, spikes);
