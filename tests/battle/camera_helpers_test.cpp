@@ -25,13 +25,14 @@ TEST_F(CameraHelpers, TheFollowerCentresOnItsFightersAndBacksAwayToFitThem) {
     engine::Screen::SetOrientation(Orientation::Landscape);
     const Sparrer left = SpawnFighter(-10);
     const Sparrer right = SpawnFighter(30);
+    for (const Sparrer& fighter : {left, right}) fighter.parts->BodyPart().rigidbody2D().type = engine::BodyType::Static;
     auto& follower = Spawn<MultipleTargetCameraFollower>();
     follower.camera = follower.GetObject().Add<engine::Camera>();
     follower.AddTarget(*left.parts);
     follower.AddTarget(*right.parts);
     RunSeconds(5);
     const Vec2 middle = (left.parts->BodyPoint() + right.parts->BodyPoint()) / 2.0f;
-    EXPECT_THAT(follower.GetTransform().Position(), IsNear(Vec3(middle, -45.5f), 0.5));
+    EXPECT_THAT(follower.GetTransform().Position(), IsNear(Vec3(middle, -45.5f), 0.2));
 
     follower.RemoveTarget(*right.parts);
     RunSeconds(5);

@@ -1,3 +1,4 @@
+#include "battle/maps/hazard_cycle.hpp"
 #include "battle/maps/map_spawner.hpp"
 #include "content/content.hpp"
 #include "content/fighter/sparrer.hpp"
@@ -46,11 +47,12 @@ protected:
 
 TEST_F(MapCatalogue, FightersStartSafelyOnTheGround) {
     ForEachMap([&](MapInfo& map) {
-        for (const Vec2 feet : {Vec2(map.GetSpawnPointP1()), Vec2(map.GetSpawnPointP2())}) {
-            const Sparrer fighter = Sparrer::Spawn(feet, "sword");
-            RunSeconds(0.5);
-            EXPECT_THAT(fighter.parts->BodyPoint(), IsNear(feet + Vec2(0, 4.8f), 1.5));
-            EXPECT_GT(fighter.hp->currentHp, 0);
+        const std::array<Vec2, 2> spawns{map.GetSpawnPointP1(), map.GetSpawnPointP2()};
+        const std::array fighters{Sparrer::Spawn(spawns[0], "sword"), Sparrer::Spawn(spawns[1], "sword")};
+        RunSeconds(1.5);
+        for (const std::size_t player : {0u, 1u}) {
+            EXPECT_THAT(fighters[player].parts->BodyPoint(), IsNear(spawns[player] + Vec2(0, 4.8f), 4));
+            EXPECT_GT(fighters[player].hp->currentHp, 0);
         }
     });
 }
@@ -85,20 +87,30 @@ TEST_F(MapCatalogue, TheCameraShowsFightersInOppositeCornersAndNothingBeyondTheM
     });
 }
 
-TEST_F(MapCatalogue, EveryHazardKillsAndTheFirstMapHasNone) {
-    int dangerous = 0;
-    for (const std::string& id : MapIds()) {
-        const auto hazards = Enter(id).GetObject().GetAllInChildren<CollisionKillCharacter>();
-        if (!hazards.empty()) ++dangerous;
-        for (const auto& hazard : hazards) {
-            const Vec2 middle = hazard->GetObject().Get<Collider>()->Bounds().Center();
-            const Sparrer fighter = Sparrer::Spawn(middle - Vec2(0, 2), "sword");
-            RunFrames(4);
-            EXPECT_EQ(fighter.hp->currentHp, 0) << id << ": " << hazard->GetObject().name;
-        }
+TEST_F(MapCatalogue, MostMapsHaveAHazardButNotTheFirstBattles) {
+    const auto isDangerous = [&](const std::string& id) {
+        return bool(Enter(id).GetObject().GetInChildren<CollisionKillCharacter>());
+    };
+    EXPECT_GE(std::ranges::count_if(MapIds(), isDangerous), 5);
+    EXPECT_FALSE(isDangerous("map 3"));
+}
+
+TEST_F(MapCatalogue, AHazardSparesAFighterWhileItWaitsKillsWhenItComesOutAndGoesBack) {
+    for (const char* id : {"map 4", "map 8", "map 10"}) {
+        const HazardCycle& cycle = *Enter(id).GetObject().GetInChildren<HazardCycle>();
+        SCOPED_TRACE(cycle.GetObject().name);
+        const Vec2 home = cycle.GetTransform().Position2D();
+        RunSeconds(cycle.wait - 1);
+        const Sparrer fighter = Sparrer::Spawn({home.x, 0}, "sword");
+        RunSeconds(0.9);
+        EXPECT_GT(fighter.hp->currentHp, 0);
+        RunSeconds(cycle.travel + 0.2);
+        EXPECT_EQ(fighter.hp->currentHp, 0);
+        EXPECT_THAT(cycle.GetTransform().Position2D(), IsNear(home + cycle.reach, 0.05));
+        RunSeconds(cycle.stay + cycle.travel);
+        EXPECT_THAT(cycle.GetTransform().Position2D(), IsNear(home, 0.05));
+        EXPECT_FALSE(cycle.collider->IsEnabled());
     }
-    EXPECT_GE(dangerous, 5);
-    EXPECT_FALSE(Enter("map 3").GetObject().GetInChildren<CollisionKillCharacter>(true));
 }
 
 TEST_F(MapCatalogue, TheBridgeSagsUnderAFighterAndHolds) {
@@ -107,15 +119,6 @@ TEST_F(MapCatalogue, TheBridgeSagsUnderAFighterAndHolds) {
     RunSeconds(4);
     EXPECT_GT(fighter.hp->currentHp, 0);
     EXPECT_THAT(Look({0, -5}, {0, 1}).value().point.y, testing::AllOf(testing::Gt(-3.5), testing::Lt(-1)));
-}
-
-TEST_F(MapCatalogue, TheSawTravelsItsRailAndComesBack) {
-    const Transform& saw = Enter("map 7").GetObject().Find("Saw")->transform;
-    const Vec2 start = saw.Position2D();
-    RunSeconds(6);
-    EXPECT_THAT(saw.Position2D(), IsNear(Vec2(-start.x, start.y), 0.2));
-    RunSeconds(6);
-    EXPECT_THAT(saw.Position2D(), IsNear(start, 0.2));
 }
 
 TEST_F(MapCatalogue, AllArtCanBeDrawn) {

@@ -96,7 +96,7 @@ void TerrainRenderer::DrawTurf(Painter& painter, float width, Color color) const
     for (const Piece& piece : pieces) {
         ForEachSide(piece, [&](Vec2 from, Vec2 to) {
             const Vec2 inwards = Inwards(from, to);
-            if (inwards.y > -0.5f || from.y < kLowestTurf) return;
+            if (inwards.y > -0.5f || std::max(from.y, to.y) < kLowestTurf) return;
             const Vec2 sunk = inwards * kTurfDepth / 2.0f;
             const Vec2 shortened = engine::Normalized(to - from) * kTurfDepth / 8.0f;
             DrawCapsule(painter, from + sunk + shortened, to + sunk - shortened, width, color);

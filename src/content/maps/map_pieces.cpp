@@ -1,6 +1,6 @@
 #include "content/maps/map_pieces.hpp"
 
-#include "battle/maps/patrol.hpp"
+#include "battle/maps/hazard_cycle.hpp"
 #include "content/palette.hpp"
 #include "core/components/rotator.hpp"
 #include "engine/assets/json_values.hpp"
@@ -9,6 +9,7 @@
 #include "engine/effects/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/joints.hpp"
+#include "engine/tween/tween.hpp"
 #include "ragdoll/damage/collision_kill_character.hpp"
 
 namespace game {
@@ -39,6 +40,7 @@ SceneObject& AddPicture(SceneObject& parent, const std::string& name, Vec2 posit
 
 void AddLine(SceneObject& parent, Vec2 from, Vec2 to, float width, Color color, int order) {
     auto& line = parent.Add<engine::LineRenderer>();
+    line.useWorldSpace = false;
     line.sortingOrder = order;
     line.points = {Vec3(from, 0), Vec3(to, 0)};
     line.startWidth = line.endWidth = width;
@@ -65,10 +67,9 @@ Outline Platform(const json& entry) {
             {right, top - 1.4f}, {right, top}};
 }
 
-/// All in one collider, because a body part that leaves one collider counts as off the ground.
-void AddTerrain(SceneObject& parent, std::vector<Outline> outlines, const MapTheme& theme, int order) {
+/// All in one collider, along with `shape`, because a body part that leaves one collider counts as off the ground.
+void AddTerrain(SceneObject& parent, std::vector<Outline> outlines, const MapTheme& theme, int order, Shape shape = {}) {
     if (outlines.empty()) return;
-    Shape shape;
     for (const Outline& outline : outlines) shape = shape + Shape::Polygon(outline);
     SceneObject& terrain = AddPiece(parent, "Terrain");
     terrain.Add<Collider>(shape).friction = theme.friction;
@@ -79,10 +80,21 @@ void AddTerrain(SceneObject& parent, std::vector<Outline> outlines, const MapThe
 }
 
 /// A trigger, so that a weapon may touch it without killing its owner.
-SceneObject& AddHazard(SceneObject& parent, std::string name, Vec2 position, Shape shape) {
-    SceneObject& hazard = AddPiece(parent, std::move(name), position);
-    hazard.Add<Collider>(std::move(shape)).isTrigger = true;
+SceneObject& AddHazard(SceneObject& parent, std::string name, const json& entry, Shape shape) {
+    SceneObject& hazard = AddPiece(parent, std::move(name), entry.at("at"));
+    auto& collider = hazard.Add<Collider>(std::move(shape));
+    collider.isTrigger = true;
     hazard.Add<CollisionKillCharacter>();
+    if (!entry.contains("reach")) return hazard;
+
+    auto& cycle = hazard.Add<HazardCycle>();
+    cycle.collider = collider;
+    cycle.body = hazard.Add<Body>();
+    cycle.body->type = engine::BodyType::Kinematic;
+    cycle.reach = entry["reach"].get<Vec2>();
+    cycle.wait = entry.value("wait", cycle.wait);
+    cycle.travel = entry.value("travel", cycle.travel);
+    cycle.stay = entry.value("stay", cycle.stay);
     return hazard;
 }
 
@@ -90,29 +102,34 @@ void AddSpikes(SceneObject& parent, const json& entry) {
     constexpr float kSpacing = 1.5f;
     const int count = entry.at("count");
     const float length = kSpacing * static_cast<float>(count);
-    SceneObject& row = AddHazard(parent, "Spikes", entry.at("at"), Shape::Box({length - 0.8f, 1.7f}, {0, 0.85f}));
+    SceneObject& row = AddHazard(parent, "Spikes", entry, Shape::Box({length - 0.8f, 1.7f}, {0, 0.85f}));
     row.transform.SetAngle(entry.value("angle", 0.0f));
     for (int index = 0; index < count; ++index) {
         AddPicture(row, "spike", {kSpacing * (static_cast<float>(index) + 0.5f) - length / 2, 0}, MapOrder::Hazard);
     }
 }
 
-void AddLava(SceneObject& parent, const Rect& pool) {
+void AddLava(SceneObject& parent, const json& entry) {
     constexpr Color kGlow = Color::Hex(0xff7a1f);
-    SceneObject& lava = AddHazard(parent, "Lava", pool.Center(), Shape::Box(pool.Size()));
-    const auto addBand = [&](float top, float depth, Color color) {
-        const float middle = top - depth / 2;
-        AddLine(lava, {pool.min.x, middle}, {pool.max.x, middle}, depth, color, MapOrder::Hazard);
-    };
-    addBand(pool.max.y, pool.Size().y, Color::Hex(0xf0432c));
-    addBand(pool.max.y, 2, kGlow);
-    addBand(pool.max.y, 0.6f, palette::Sun);
+    constexpr float kDepth = 24;
+    constexpr float kCrestSpacing = 1.5f;
+    const float width = entry.at("width");
+    SceneObject& lava = AddHazard(parent, "Lava", entry, Shape::Box({width - 0.6f, kDepth}, {0, -kDepth / 2}));
+    AddLine(lava, {0, -0.5f}, {0, -kDepth}, width + 0.4f, palette::Ink, MapOrder::Hazard);
+    AddLine(lava, {0, -0.5f}, {0, -kDepth}, width, Color::Hex(0xf0432c), MapOrder::Hazard);
+    AddLine(lava, {0, -0.5f}, {0, -kDepth}, width - 1.6f, kGlow, MapOrder::Hazard);
+    const int crests = static_cast<int>(std::round(width / kCrestSpacing));
+    for (int index = 0; index < crests; ++index) {
+        const float x = width * ((static_cast<float>(index) + 0.5f) / static_cast<float>(crests) - 0.5f);
+        SceneObject& crest = AddPicture(lava, "lava_crest", {x, -0.5f}, MapOrder::Hazard);
+        engine::Tween::Scale(crest, 1.3f, index % 2 == 0 ? 0.45f : 0.6f).SetLoops(-1, engine::LoopType::Yoyo);
+    }
 
-    auto& bubbles = lava.AddChild("Bubbles", {0, pool.Size().y / 2}).Add<engine::ParticleSystem>();
+    auto& bubbles = lava.AddChild("Bubbles").Add<engine::ParticleSystem>();
     bubbles.sortingOrder = MapOrder::Hazard;
     bubbles.playOnEnable = bubbles.loop = true;
-    bubbles.rate = pool.Size().x * 1.5f;
-    bubbles.area = {pool.Size().x - 1, 0};
+    bubbles.rate = width * 1.5f;
+    bubbles.area = {width - 1, 0};
     bubbles.spread = 20;
     bubbles.startSpeed = {2, 8};
     bubbles.acceleration = {0, -6};
@@ -124,19 +141,26 @@ void AddLava(SceneObject& parent, const Rect& pool) {
 }
 
 void AddSaw(SceneObject& parent, const json& entry) {
-    const Vec2 from = entry.at("at");
     const float radius = entry.at("radius");
-    SceneObject& saw = AddHazard(parent, "Saw", from, Shape::Circle(radius * 0.9f));
+    SceneObject& saw = AddHazard(parent, "Saw", entry, Shape::Circle(radius * 0.9f));
     const float scale = radius / MapSprite("saw").Bounds().max.x;
     AddPicture(saw, "saw", {}, MapOrder::Hazard, scale).Add<Rotator>().rotationSpeed = {0, 0, -420};
-    if (!entry.contains("to")) return;
+    const Vec2 home = entry["at"];
+    AddLine(parent, home, home + entry.value("reach", Vec2()), 0.5f, palette::Ink.WithAlpha(0.5f), MapOrder::Decor);
+}
 
-    saw.Add<Body>().type = engine::BodyType::Kinematic;
-    auto& patrol = saw.Add<Patrol>();
-    patrol.from = from;
-    patrol.to = entry["to"];
-    patrol.period = entry.at("period");
-    AddLine(saw, from, patrol.to, 0.5f, palette::Ink.WithAlpha(0.5f), MapOrder::Decor);
+/// From [left, right, top]. It can be stood on, and lava passes through it. Returns its shape.
+Shape AddGrate(SceneObject& parent, const json& entry) {
+    const Vec2 size = MapSprite("grate").Bounds().Size();
+    const float left = entry.at(0);
+    const float width = entry.at(1).get<float>() - left;
+    const float top = entry.at(2);
+    for (int index = 0; index < static_cast<int>(std::round(width / size.x)); ++index) {
+        AddPicture(parent, "grate", {left + size.x * static_cast<float>(index), top}, MapOrder::Wall);
+    }
+    // Thicker than it looks, or a hard landing would push a foot through.
+    constexpr float kThickness = 4;
+    return Shape::Box({width, kThickness}, {left + width / 2, top - kThickness / 2});
 }
 
 void AddCrate(SceneObject& parent, Vec2 position) {
@@ -188,7 +212,9 @@ void AddMapPieces(SceneObject& parent, const json& entry, const MapTheme& theme)
     std::vector<Outline> outlines;
     for (const json& ground : list("grounds")) outlines.push_back(Ground(ground));
     for (const json& platform : list("platforms")) outlines.push_back(Platform(platform));
-    AddTerrain(parent, std::move(outlines), theme, MapOrder::Terrain);
+    Shape grates;
+    for (const json& grate : list("grates")) grates = grates + AddGrate(parent, grate);
+    AddTerrain(parent, std::move(outlines), theme, MapOrder::Terrain, grates);
 
     for (const json& spikes : list("spikes")) AddSpikes(parent, spikes);
     for (const json& pool : list("lava")) AddLava(parent, pool);
