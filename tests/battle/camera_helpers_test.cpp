@@ -25,7 +25,8 @@ TEST_F(CameraHelpers, TheFollowerCentresOnItsFightersAndBacksAwayToFitThem) {
     engine::Screen::SetOrientation(Orientation::Landscape);
     const Sparrer left = SpawnFighter(-10);
     const Sparrer right = SpawnFighter(30);
-    for (const Sparrer& fighter : {left, right}) fighter.parts->BodyPart().rigidbody2D().type = engine::BodyType::Static;
+    for (const Sparrer& fighter : {left, right})
+        fighter.parts->BodyPart().rigidbody2D().type = engine::BodyType::Static;
     auto& follower = Spawn<MultipleTargetCameraFollower>();
     follower.camera = follower.GetObject().Add<engine::Camera>();
     follower.AddTarget(*left.parts);

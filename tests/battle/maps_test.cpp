@@ -1,10 +1,11 @@
+#include "content/maps/maps.hpp"
+
 #include <set>
 
 #include "battle/maps/level_authoring.hpp"
 #include "battle/maps/map_spawner.hpp"
 #include "battle/pickups/pickup_spawners.hpp"
 #include "content/content.hpp"
-#include "content/maps/maps.hpp"
 #include "data/config/game_config_library.hpp"
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/physics/collider.hpp"

@@ -44,6 +44,13 @@ TEST_F(Tables, AMissingAssetIsLoggedAndTriedAgainAndDuplicatesShowOnlyAtTheFirst
     EXPECT_THROW(Items::GetRowById("a"), std::invalid_argument);
 }
 
+TEST_F(Tables, TheFirstLookupLeavesALoopOverTheRowsIntact) {
+    engine::Resources::Register("Database/Items", Items::FromRows({{"a"}, {"b"}}));
+    const auto* first = &Items::Rows().front();
+    Items::GetRowById("b");
+    EXPECT_EQ(&Items::Rows().front(), first);
+}
+
 TEST_F(Tables, PatchesKeepListAndIndexTogether) {
     engine::Resources::Register("Database/Items", Items::FromRows({{"a"}, {"b"}}));
     TakeInfos();

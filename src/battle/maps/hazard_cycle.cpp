@@ -1,5 +1,7 @@
 #include "battle/maps/hazard_cycle.hpp"
 
+#include "engine/sound/sound_manager.hpp"
+
 namespace game {
 namespace {
 
@@ -18,6 +20,10 @@ void HazardCycle::OnCreate() {
 
 void HazardCycle::OnPhysicsStep() {
     const float period = wait + 2 * travel + stay;
+    const auto reaches = [this](float moment) { return m_time < moment && m_time + Time::Delta() >= moment; };
+    if (reaches(wait - kWarningSeconds)) engine::SoundManager::Play(sfxWarning);
+    if (reaches(wait)) engine::SoundManager::Play(sfxStrike);
+
     m_time = std::fmod(m_time + Time::Delta(), period);
     const float along = glm::smoothstep(0.0f, travel, std::min(m_time - wait, period - m_time));
     float distance = along * glm::length(reach);

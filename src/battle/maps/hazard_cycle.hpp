@@ -2,6 +2,7 @@
 
 #include "core/prelude.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/sound/sound_entry.hpp"
 
 namespace game {
 
@@ -15,6 +16,8 @@ public:
     float wait = 9;                  ///< Seconds, like the next two.
     float travel = 0.3f;             ///< Each way.
     float stay = 2;
+    engine::SoundEntry sfxWarning;
+    engine::SoundEntry sfxStrike;
 
 private:
     void OnCreate() override;

@@ -59,7 +59,8 @@ void DrawPebble(Painter& painter, Vec2 center, float size, Color color) {
 void TerrainRenderer::Draw(Painter& painter) {
     const float hairline = 2 / painter.view.LargestScale();
     for (const Piece& piece : pieces) {
-        ForEachSide(piece, [&](Vec2 from, Vec2 to) { DrawCapsule(painter, from, to, 2 * kOutline + hairline, style.outline); });
+        ForEachSide(
+            piece, [&](Vec2 from, Vec2 to) { DrawCapsule(painter, from, to, 2 * kOutline + hairline, style.outline); });
     }
     for (const Piece& piece : pieces) {
         painter.FillPolygon(piece, style.soil);

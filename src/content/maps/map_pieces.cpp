@@ -68,7 +68,8 @@ Outline Platform(const json& entry) {
 }
 
 /// All in one collider, along with `shape`, because a body part that leaves one collider counts as off the ground.
-void AddTerrain(SceneObject& parent, std::vector<Outline> outlines, const MapTheme& theme, int order, Shape shape = {}) {
+void AddTerrain(SceneObject& parent, std::vector<Outline> outlines, const MapTheme& theme, int order,
+                Shape shape = {}) {
     if (outlines.empty()) return;
     for (const Outline& outline : outlines) shape = shape + Shape::Polygon(outline);
     SceneObject& terrain = AddPiece(parent, "Terrain");
@@ -80,8 +81,8 @@ void AddTerrain(SceneObject& parent, std::vector<Outline> outlines, const MapThe
 }
 
 /// A trigger, so that a weapon may touch it without killing its owner.
-SceneObject& AddHazard(SceneObject& parent, std::string name, const json& entry, Shape shape) {
-    SceneObject& hazard = AddPiece(parent, std::move(name), entry.at("at"));
+SceneObject& AddHazard(SceneObject& parent, const std::string& name, const json& entry, Shape shape) {
+    SceneObject& hazard = AddPiece(parent, name, entry.at("at"));
     auto& collider = hazard.Add<Collider>(std::move(shape));
     collider.isTrigger = true;
     hazard.Add<CollisionKillCharacter>();
@@ -95,6 +96,8 @@ SceneObject& AddHazard(SceneObject& parent, std::string name, const json& entry,
     cycle.wait = entry.value("wait", cycle.wait);
     cycle.travel = entry.value("travel", cycle.travel);
     cycle.stay = entry.value("stay", cycle.stay);
+    cycle.sfxWarning.clip = "maps/warning";
+    cycle.sfxStrike.clip = "maps/" + name;
     return hazard;
 }
 
@@ -102,7 +105,7 @@ void AddSpikes(SceneObject& parent, const json& entry) {
     constexpr float kSpacing = 1.5f;
     const int count = entry.at("count");
     const float length = kSpacing * static_cast<float>(count);
-    SceneObject& row = AddHazard(parent, "Spikes", entry, Shape::Box({length - 0.8f, 1.7f}, {0, 0.85f}));
+    SceneObject& row = AddHazard(parent, "spikes", entry, Shape::Box({length - 0.8f, 1.7f}, {0, 0.85f}));
     row.transform.SetAngle(entry.value("angle", 0.0f));
     for (int index = 0; index < count; ++index) {
         AddPicture(row, "spike", {kSpacing * (static_cast<float>(index) + 0.5f) - length / 2, 0}, MapOrder::Hazard);
@@ -114,7 +117,7 @@ void AddLava(SceneObject& parent, const json& entry) {
     constexpr float kDepth = 24;
     constexpr float kCrestSpacing = 1.5f;
     const float width = entry.at("width");
-    SceneObject& lava = AddHazard(parent, "Lava", entry, Shape::Box({width - 0.6f, kDepth}, {0, -kDepth / 2}));
+    SceneObject& lava = AddHazard(parent, "lava", entry, Shape::Box({width - 0.6f, kDepth}, {0, -kDepth / 2}));
     AddLine(lava, {0, -0.5f}, {0, -kDepth}, width + 0.4f, palette::Ink, MapOrder::Hazard);
     AddLine(lava, {0, -0.5f}, {0, -kDepth}, width, Color::Hex(0xf0432c), MapOrder::Hazard);
     AddLine(lava, {0, -0.5f}, {0, -kDepth}, width - 1.6f, kGlow, MapOrder::Hazard);
@@ -142,7 +145,7 @@ void AddLava(SceneObject& parent, const json& entry) {
 
 void AddSaw(SceneObject& parent, const json& entry) {
     const float radius = entry.at("radius");
-    SceneObject& saw = AddHazard(parent, "Saw", entry, Shape::Circle(radius * 0.9f));
+    SceneObject& saw = AddHazard(parent, "saw", entry, Shape::Circle(radius * 0.9f));
     const float scale = radius / MapSprite("saw").Bounds().max.x;
     AddPicture(saw, "saw", {}, MapOrder::Hazard, scale).Add<Rotator>().rotationSpeed = {0, 0, -420};
     const Vec2 home = entry["at"];

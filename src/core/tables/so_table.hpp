@@ -58,7 +58,10 @@ protected:
 
     virtual std::string InstancePath() const = 0;
     virtual std::shared_ptr<TTable> LoadInstance() const { return engine::Resources::Load<TTable>(InstancePath()); }
-    virtual void SetListRow(RowList rows) { m_listRow = std::move(rows); }
+    virtual void SetListRow(RowList rows) {
+        // The first lookup comes here with the same rows, perhaps from inside a loop over them.
+        if (m_listRow != rows) m_listRow = std::move(rows);
+    }
 
     void InitTable() {
         if (auto rows = LoadListRow()) SetListRow(*std::move(rows));
