@@ -44,7 +44,10 @@ MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
     for (const auto& part : parts.listPart) {
         if (part->id.starts_with("leg")) movement.listPartAddForceLower.push_back(part);
     }
-    parts.BodyPart().GetObject().Add<RagdollBalance>().listRagdollPart = movement.listPartAddForceUpper;
+
+    auto& balance = parts.BodyPart().GetObject().Add<RagdollBalance>();
+    balance.listRagdollPart = movement.listPartAddForceUpper;
+    balance.force = 11;  // Any stiffer, and getting up ends in a leap.
     return movement;
 }
 

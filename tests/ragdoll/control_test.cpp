@@ -1,0 +1,157 @@
+#include "engine/sound/sound_manager.hpp"
+#include "ragdoll/control/hand_controller.hpp"
+#include "ragdoll/control/jump_controller.hpp"
+#include "ragdoll/control/movement_controller.hpp"
+#include "ragdoll/control/ragdoll_animation_controller.hpp"
+#include "ragdoll/damage/collision_kill_character.hpp"
+#include "support/fighter_test.hpp"
+
+namespace game {
+namespace {
+
+class RagdollControl : public FighterTest {
+protected:
+    static float Aim(const Sparrer& fighter) { return engine::AngleOf(fighter.controller->handController->direction); }
+
+    /// Keeps the two where they are, so that the computer's decisions can be watched at one distance.
+    void RunPinned(const Sparrer& a, const Sparrer& b, double seconds, const std::function<void()>& eachFrame) {
+        const Vec2 places[] = {a.parts->BodyPoint(), b.parts->BodyPoint()};
+        for (long frame = std::lround(seconds * 60); frame > 0; --frame) {
+            for (const auto& [fighter, place] : {std::pair(a, places[0]), std::pair(b, places[1])}) {
+                fighter.parts->SetPosition(place);
+                fighter.parts->SetVelocityAllPart({});
+            }
+            RunFrames();
+            eachFrame();
+        }
+    }
+};
+
+TEST_F(RagdollControl, TheWalkingForceSteersHarderAgainstMotionAndEndsAtTopSpeed) {
+    const Sparrer fighter = SpawnFighter();
+    MovementController& movement = *fighter.controller->movementController;
+    movement.moveForce = 15;
+    movement.steering = 5;
+    movement.maxSpeedX = 30;
+    const struct {
+        Vec2 velocity, stick, force;
+    } cases[] = {{{0, 0}, {-1, 0}, {-15, 0}}, {{31, 0}, {1, 0}, {0, 0}},  {{31, 0}, {-1, 0}, {-20, 0}},
+                 {{-31, 0}, {-1, 0}, {0, 0}}, {{10, 0}, {0, 1}, {0, 15}}, {{0, 9}, {1, 0}, {17.5f, 0}}};
+    for (const auto& [velocity, stick, force] : cases) {
+        fighter.parts->SetVelocityAllPart(velocity);
+        movement.Move(stick);
+        EXPECT_THAT(movement.CalculateFinalForce(), IsNear(force, 1e-3));
+    }
+}
+
+TEST_F(RagdollControl, AJumpNeedsAnUnbrokenChargeOnTheGround) {
+    const Sparrer fighter = SpawnFighter();
+    JumpController& jump = *fighter.controller->jumpController;
+    float shown = -1;
+    jump.onChargeProgessChanged.Add([&](float progress) { shown = progress; });
+    const auto charge = [&](double seconds) { Steer(fighter, {}, seconds, [&] { jump.ChargeJump({0, 1}); }); };
+
+    charge(1.5);
+    EXPECT_NEAR(shown, 0.75f, 0.01f);
+    RunFrames(2);
+    EXPECT_EQ(shown, 0);
+    charge(1.95);
+    EXPECT_LT(fighter.parts->BodyVelocity().y, 1);
+    charge(0.15);
+    EXPECT_GT(fighter.parts->BodyVelocity().y, 8);
+    EXPECT_FALSE(jump.ChargeJump({0, 1})) << "cooling down";
+
+    fighter.parts->SetPosition({0, 60});
+    RunSeconds(0.8);
+    EXPECT_FALSE(jump.ChargeJump({0, 1})) << "in the air";
+}
+
+TEST_F(RagdollControl, TheJumpVariantsShareTheirImpulseOutDifferently) {
+    const Sparrer fighter = SpawnFighter();
+    JumpController& jump = *fighter.controller->jumpController;
+    jump.jumpForceTotal = jump.steering = 10.0f * static_cast<float>(fighter.parts->listPart.size());
+    const float mass = fighter.parts->BodyPart().rigidbody2D().mass;
+    const struct {
+        int variant;
+        float before, gain;
+    } cases[] = {{0, 0, 10 / mass}, {1, 0, 10}, {1, 5, 10}, {1, -50, 20}, {2, 0, 0}};
+    for (const auto& [variant, before, gain] : cases) {
+        fighter.parts->SetVelocityAllPart({0, before});
+        jump.jumpVariant = variant;
+        jump.Jump({0, 1});
+        EXPECT_NEAR(fighter.parts->BodyVelocity().y - before, gain, 1e-3f) << variant << ' ' << before;
+    }
+}
+
+TEST_F(RagdollControl, ArmAndWeaponFollowTheStickAllTheWayRound) {
+    const Sparrer fighter = SpawnFighter();
+    for (const float aim : {0.0f, 90.0f, 175.0f, 45.0f}) {
+        Steer(fighter, engine::DirectionOf(aim), 0.6);
+        EXPECT_NEAR(engine::DeltaAngle(aim, fighter.weapon->GetTransform().Angle()), 0, 25) << aim;
+    }
+}
+
+TEST_F(RagdollControl, ADeactivatedFighterLetsGoAndObeysNothing) {
+    const Sparrer fighter = SpawnFighter();
+    RagdollController& controller = *fighter.controller;
+    Steer(fighter, {-1, 0.5f}, 0.1);
+    EXPECT_EQ(controller.ragdollAnimationController->animator->GetFloat("Move"), -1);
+
+    controller.DeactiveController();
+    controller.UseWeaponSkill({1, 0});
+    Steer(fighter, {1, 0}, 0.1, [&] { controller.ChargeJump({0, 1}); });
+    EXPECT_EQ(controller.handController->direction, Vec2(0));
+    EXPECT_EQ(controller.movementController->moveDirection, Vec2(0));
+    EXPECT_EQ(controller.ragdollAnimationController->animator->GetFloat("Move"), 0);
+    EXPECT_EQ(controller.jumpController->ChargeProgress(), 0);
+    EXPECT_FALSE(engine::SoundManager::IsPlaying("weapons/sword_thrust"));
+}
+
+TEST_F(RagdollControl, FromAfarTheComputerWalksAndChargesAndAimsOverAHazard) {
+    for (const float side : {1.0f, -1.0f}) {
+        const Sparrer computer = SpawnFighter(-20 * side);
+        const Sparrer target = SpawnFighter(20 * side);
+        computer.Attack(target);
+        RunFrames(5);
+        EXPECT_NEAR(engine::DeltaAngle(90 - 90 * side, Aim(computer)), 0, 2);
+        EXPECT_GT(computer.controller->jumpController->ChargeProgress(), 0);
+
+        SceneObject& hazard = AddBlock({-14 * side, 0}, {4, 0.5f});
+        hazard.Add<CollisionKillCharacter>();
+        RunFrames();
+        EXPECT_NEAR(Aim(computer), 90 - 45 * side, 0.01f);
+        for (SceneObject* object : {&hazard, computer.root.Get(), target.root.Get()}) object->DestroyNow();
+    }
+}
+
+TEST_F(RagdollControl, UpCloseTheComputerSwingsAboveAndBelowAndFiresItsSkillAfterAFewSeconds) {
+    const Sparrer computer = SpawnFighter(-18);
+    const Sparrer target = SpawnFighter(0);
+    computer.Attack(target);
+    std::vector<float> swings;
+    double firstSkill = 0;
+    RunPinned(computer, target, 5.2, [&] {
+        if (swings.empty() || swings.back() * Aim(computer) < 0) swings.push_back(Aim(computer));
+        if (firstSkill == 0 && engine::SoundManager::IsPlaying("weapons/sword_thrust")) firstSkill = Time::Now();
+        EXPECT_EQ(computer.controller->jumpController->ChargeProgress(), 0);
+    });
+    EXPECT_NEAR(static_cast<float>(swings.size()), 9, 2);
+    EXPECT_GT(swings.front(), 0);
+    for (const float swing : swings) EXPECT_NEAR(std::abs(swing), 62, 19);
+    EXPECT_NEAR(firstSkill, 4.05, 1.05);
+}
+
+TEST_F(RagdollControl, TheComputerFinishesItsSwingBeforeItWalksOff) {
+    const Sparrer computer = SpawnFighter(-15);
+    const Sparrer target = SpawnFighter(0);
+    computer.Attack(target);
+    RunSeconds(0.5);
+    target.parts->SetPosition({60, 5});
+    RunSeconds(0.4);
+    EXPECT_GT(std::abs(Aim(computer)), 40);
+    RunSeconds(0.2);
+    EXPECT_LT(std::abs(Aim(computer)), 10);
+}
+
+}  // namespace
+}  // namespace game
