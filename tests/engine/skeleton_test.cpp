@@ -1,6 +1,8 @@
 #include "engine/skeleton/skeleton.hpp"
 
 #include "engine/assets/assets.hpp"
+#include "engine/skeleton/skeleton_graphic.hpp"
+#include "engine/ui/canvas.hpp"
 #include "support/drawing_test.hpp"
 
 namespace game {
@@ -48,6 +50,18 @@ TEST_F(Skeletons, OutlinesLieBehindAllFillsAndOnlyFillsAreTinted) {
     figure->SetAnimation(0, "vanish", true);
     figure->Apply();
     EXPECT_EQ(Seen({1, 0}), kBlack);
+}
+
+TEST_F(Skeletons, OnACanvasItIsDrawnInTheCanvassUnitsAndFadesWithIt) {
+    SceneObject& screen = Spawn<Canvas>().GetObject();
+    figure->GetObject().SetParent(&screen, false);
+    figure->GetTransform().SetLocalScale(400);
+    figure->GetObject().Add<SkeletonGraphic>();
+    RunFrames();
+    EXPECT_EQ(Seen({2.5f, 0}), Color());
+    EXPECT_EQ(Seen({-1.2f, 0}), kBlue);
+    screen.Add<AlphaGroup>().alpha = 0;
+    EXPECT_EQ(Seen({0, 0}), kBlack);
 }
 
 TEST_F(Skeletons, AQueuedAnimationTakesOverAfterItsDelayAndLoops) {

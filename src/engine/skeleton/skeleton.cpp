@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton.hpp"
 
 #include "engine/scene/scene_object.hpp"
+#include "engine/skeleton/skeleton_graphic.hpp"
 #include "engine/time/time.hpp"
 
 namespace engine {
@@ -143,16 +144,21 @@ void Skeleton::FollowPins() {
 }
 
 void Skeleton::Draw(Painter& painter) {
+    if (!GetObject().Get<SkeletonGraphic>()) Paint(painter, {});
+}
+
+void Skeleton::Paint(Painter& painter, Color tint) const {
+    tint = tint * color;
     for (const bool outlines : {true, false}) {
         for (std::size_t slot = 0; slot < m_slotAlphas.size(); ++slot) {
             const SkeletonData::Attachment& attachment = (*m_skin)[slot];
             const BoneState& bone = m_bones[m_data->slots[slot].bone];
             const Affine placement = bone.object->transform.ToWorld() * attachment.placement;
-            const Color fade = Color().WithAlpha(color.a * m_slotAlphas[slot]);
+            const Color fade = Color().WithAlpha(tint.a * m_slotAlphas[slot]);
             if (outlines) {
                 painter.DrawSprite(attachment.outline, placement, fade);
             } else {
-                const Color fill = bone.color.value_or(attachment.color * color.WithAlpha(1));
+                const Color fill = bone.color.value_or(attachment.color * tint.WithAlpha(1));
                 painter.DrawSprite(attachment.fill, placement, fill * fade);
                 painter.DrawSprite(attachment.detail, placement, fade);
             }

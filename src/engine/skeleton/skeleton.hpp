@@ -50,6 +50,9 @@ public:
     /// Poses the bones and slots as the tracks stand.
     void Apply();
 
+    /// It draws itself in the world, unless a SkeletonGraphic on its object does this for it.
+    void Paint(Painter& painter, Color tint) const;
+
 private:
     using Pose = SkeletonData::Pose;
 
