@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/prelude.hpp"
+#include "data/inventory/key_prize_di.hpp"
+#include "data/wallet/money_di.hpp"
 #include "engine/scene/scene_graph.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/inspection.hpp"
+#include "save/rira_daduv.hpp"
 
 namespace game {
 namespace {
@@ -30,6 +33,8 @@ std::string StateReport() {
     state["scene"] = State<engine::Scenes>().ActiveName();
     state["texts"] = engine::Inspection::Texts();
     state["buttons"] = PressableButtons();
+    state["coins"] = RiraDaduv::IsLoggedIn() ? Truncate(MoneyDI::Coin()) : 0;
+    state["keys"] = RiraDaduv::IsLoggedIn() ? KeyPrizeDI::GetAmount() : 0;
     state["objects"] = State<engine::SceneGraph>().ObjectCount();
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -1,0 +1,254 @@
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+#include "content/service_managers.hpp"
+#include "data/history/time_online_di.hpp"
+#include "data/history/time_online_manager.hpp"
+#include "data/history/user_action_history_di.hpp"
+#include "data/inventory/key_prize_di.hpp"
+#include "data/inventory/unlocks.hpp"
+#include "data/inventory/watch_ads_history_di.hpp"
+#include "data/profile/counters.hpp"
+#include "data/profile/setting_di.hpp"
+#include "data/profile/skin_mission_di.hpp"
+#include "data/setup/battle_selections.hpp"
+#include "data/setup/character_setup_di.hpp"
+#include "data/wallet/money_di.hpp"
+#include "engine/base/strings.hpp"
+#include "engine/time/clock.hpp"
+#include "sample_tables.hpp"
+#include "save/rira_daduv.hpp"
+#include "support/player_test.hpp"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using Json = nlohmann::json;
+namespace History = UserActionHistoryDI;
+
+class PlayerData : public PlayerTest {
+protected:
+    void BeforeStart() override {
+        PlayerTest::BeforeStart();
+        RegisterSampleTables();
+    }
+
+    static void Store(const std::string& path, const std::string& text) { RiraDaduv::UD()->Save(path, text); }
+    static Json Stored(const std::string& path) {
+        return Json::parse(RiraDaduv::UD()->VituralDisk().at(engine::ToLower(path)).dataJson);
+    }
+};
+
+TEST_F(PlayerData, SurvivesARestart) {
+    MoneyDI::PlusCoin(30);
+    MoneyDI::MinusCoin(10);
+    MoneyDI::SetDefaultGem(4);
+    KeyPrizeDI::PlusKey(2);
+    RagdollSkinDI::UnlockSkin("ad");
+    RagdollWeaponDI::UnlockWeapon("epic");
+    WatchAdsHistoryDI::IncreaseWatchAds("skin", "epic");
+    CharacterSetupDI::SetSkinId(1, "ad");
+    CharacterSetupDI::SetColorId(0, "c7");
+    SettingDI::Save({.musicVolume = 0.5f, .sfxVolume = 0});
+    SkinMissionDI::CompleteOneProgress();
+    RateGameDI::IncreaseOpenCount();
+    const std::string reward = SkinMissionDI::GetCurrentSkinRewardId();
+    CpuLevelDI::IncreaseCpuLevel();
+
+    RestartAndLogIn();
+    MoneyDI::SetDefaultGem(9);
+    EXPECT_EQ(RiraDaduv::UR()->Get("Money", "coin")->amount, 20);
+    EXPECT_EQ(MoneyDI::Gem(), 4);
+    EXPECT_EQ(RiraDaduv::UR()->Get("Key Prize", "key prize")->amount, 2);
+    EXPECT_THAT(RagdollSkinDI::GetListSkinNotUnlocked(), ElementsAre("coin", "epic"));
+    EXPECT_THAT(RagdollWeaponDI::GetListWeaponUnlocked(), ElementsAre("epic"));
+    EXPECT_EQ(WatchAdsHistoryDI::IncreaseWatchAds("skin", "epic"), 2);
+    EXPECT_EQ(WatchAdsHistoryDI::CountWatchAds("weapon", "epic"), 0);
+    EXPECT_EQ(CharacterSetupDI::GetSkinId(1), "ad");
+    EXPECT_EQ(CharacterSetupDI::GetColorId(0), "c7");
+    EXPECT_EQ(SkinMissionDI::Load().currentProgress, 1);
+    EXPECT_EQ(SkinMissionDI::GetCurrentSkinRewardId(), reward);
+    EXPECT_EQ(RateGameDI::GetOpenCount(), 1);
+    EXPECT_EQ(History::GetTotalValue("thu thap/vang"), 30);
+    EXPECT_EQ(History::GetValueToday("su dung/vang"), 10);
+    EXPECT_EQ(CpuLevelDI::currentLevel(), 1);
+
+    engine::AudioMixer mixer;
+    SettingDI::LoadSettingSound(mixer);
+    EXPECT_EQ(mixer.GetFloat("Music"), -15);
+    EXPECT_EQ(mixer.GetFloat("SFX"), -80);
+    EXPECT_EQ(mixer.GetFloat("UI"), 0);
+}
+
+TEST_F(PlayerData, ADamagedDocumentIsReplacedByItsDefault) {
+    const struct {
+        const char* path;
+        std::function<void()> load;
+        const char* expected;
+    } documents[] = {
+        {"Character Setup", CharacterSetupDI::Load,
+         R"({"listSkinId": ["", ""], "listColorId": ["c1", "c2"], "listWeaponId": ["", ""]})"},
+        {"Open Game", OpenGameDI::Load, R"({"numberOfTimeOpenGame": 0, "numberOfDayOpenGame": 0})"},
+        {"Rate Game", RateGameDI::GetOpenCount, R"({"openCount": 0})"},
+        {"Ragdoll Skin", RagdollSkinDI::Load, R"({"listUnlocked": []})"},
+        {"Ragdoll Weapon", RagdollWeaponDI::Load, R"({"listUnlocked": []})"},
+        {"Setting", SettingDI::Load, R"({"musicVolume": 1, "sfxVolume": 1, "uiVolume": 1, "language": ""})"},
+        {"Time Online", TimeOnlineDI::Load, R"({"timeOnlineInDay": 0, "dayOfRecord": "01-01-2000"})"},
+        {"UserActionHistiory", History::Load, R"({"totalCollection": {"actionHistory": []}, "daysCollection": []})"},
+        {"Skin Mission", SkinMissionDI::Load,
+         R"({"totalProgress": 2, "currentProgress": 0, "skinId": "coin", "refreshCount": 1})"},
+    };
+    const char* wrongFields = R"({"listSkinId": 1, "numberOfDayOpenGame": "", "openCount": [], "listUnlocked": [1],
+        "language": null, "dayOfRecord": 5, "daysCollection": [7], "skinId": {}})";
+    for (const char* damage : {"\x01 garbage", "[1, 2]", "null", wrongFields}) {
+        RestartAndLogIn();
+        RagdollSkinTable::InitTable({RagdollSkinTable::GetRowById("coin")});
+        for (const auto& document : documents) {
+            Store(document.path, damage);
+            document.load();
+            EXPECT_EQ(Stored(document.path), Json::parse(document.expected)) << document.path << ": " << damage;
+        }
+    }
+}
+
+TEST_F(PlayerData, OnlyAMoneyChangeThatHappensIsCountedAndAnnounced) {
+    Texts heard;
+    const auto listener = [&](std::string name) {
+        return [&heard, name](const MoneyTransactionInfo& info) { heard.push_back(name + info.where().value_or("")); };
+    };
+    MoneyDI::RegisterPersistentOnTransaction(listener("persistent"));
+    const auto handle = MoneyDI::RegisterOnTransaction(listener("scene"));
+
+    using enum TransactionResult;
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        bool plus;
+        float amount;
+        TransactionResult result;
+        float balance;
+    } steps[] = {{false, 1, NotEnough, 0},   {true, 0, Success, 0},   {false, 0, Success, 0},
+                 {true, 20, Success, 20},    {true, -5, Success, 15}, {false, -5, Error, 15},
+                 {true, NAN, Error, 15},     {false, NAN, Error, 15}, {true, kInfinity, Error, 15},
+                 {false, 16, NotEnough, 15}, {false, 15, Success, 0}};
+    for (const auto& step : steps) {
+        const bool changes = step.balance != MoneyDI::Coin();
+        const auto info = step.plus ? MoneyDI::PlusCoin(step.amount) : MoneyDI::MinusCoin(step.amount);
+        EXPECT_EQ(info.result, step.result) << step.amount;
+        EXPECT_EQ(MoneyDI::Coin(), step.balance);
+        EXPECT_EQ(std::exchange(heard, {}), (changes ? Texts{"scene", "persistent"} : Texts{}));
+    }
+    EXPECT_EQ(History::GetTotalValue({UserActionLibrary::plus_coin, UserActionLibrary::minus_coin}), 30);
+
+    MoneyDI::RemoveOnTransaction(handle);
+    EXPECT_EQ(MoneyDI::PlusMoney("gem", 3e38f, " shop", "").parameters, (TrackingParameters{{"where", " shop"}}));
+    EXPECT_EQ(MoneyDI::PlusMoney(MoneyType::Gem, 3e38f).result, Error);
+    EXPECT_THAT(heard, ElementsAre("persistent shop"));
+    EXPECT_EQ(ThrownBy([] { MoneyDI::PlusMoney("Coin", 1); }), "Not support this money: Coin");
+    EXPECT_EQ(ThrownBy([] { MoneyDI::MinusMoney(MoneyType::Null, 1); }), "Not code this money: Null");
+}
+
+TEST_F(PlayerData, TheKeyCapIsTestedBeforeTheAddition) {
+    int posts = 0;
+    EventDispatcher::Persistent().RegisterListener(EventID::Inventory::OnKeyPrizeChanged, [&] { ++posts; });
+    for (const int amount : {2, 2, 1, 0}) EXPECT_TRUE(KeyPrizeDI::PlusKey(amount));
+    EXPECT_EQ(KeyPrizeDI::GetAmount(), 4);
+    EXPECT_EQ(History::GetTotalValue("plus key prize"), 5);
+    EXPECT_FALSE(KeyPrizeDI::MinusKey(5));
+    EXPECT_FALSE(KeyPrizeDI::MinusKey(-1));
+    EXPECT_TRUE(KeyPrizeDI::MinusKey(4));
+    EXPECT_EQ(KeyPrizeDI::GetAmount(), 0);
+    EXPECT_EQ(posts, 4);
+}
+
+TEST_F(PlayerData, ARandomWeaponIsFreeOrUnlocked) {
+    Texts unlocked;
+    EventDispatcher::Instance().RegisterListener<std::string>(EventID::Inventory::OnWeaponUnlocked,
+                                                              [&](std::string id) { unlocked.push_back(id); });
+    EXPECT_TRUE(RagdollWeaponDI::UnlockWeapon("ad"));
+    EXPECT_FALSE(RagdollWeaponDI::UnlockWeapon("ad"));
+    EXPECT_THAT(unlocked, ElementsAre("ad"));
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 40; ++draw) drawn.insert(RagdollWeaponDI::GetWeaponPrefabUnlockedRandom(1).Name());
+    EXPECT_THAT(drawn, ElementsAre("ad", "free"));
+}
+
+TEST_F(PlayerData, MissionsGrowLongerAndNeverOfferAnOwnedSkin) {
+    for (const int target : {2, 3, 3, 4, 5, 5}) {
+        for (int step = 1; step <= target + 1; ++step) {
+            SkinMissionDI::CompleteOneProgress();
+            EXPECT_EQ(SkinMissionDI::IsCompleteMission(), step >= target);
+        }
+        SkinMissionDI::RefreshMission();
+    }
+    SkinMissionDI::CompleteOneProgress();
+    for (int skin = 0; skin < 3; ++skin)
+        EXPECT_TRUE(RagdollSkinDI::UnlockSkin(SkinMissionDI::GetCurrentSkinRewardId()));
+    SkinMissionDI::CompleteOneProgress();
+    EXPECT_EQ(SkinMissionDI::GetCurrentSkinRewardId(), "");
+    EXPECT_EQ(SkinMissionDI::Load().currentProgress, 1);
+
+    RestartAndLogIn();
+    auto added = std::make_shared<RagdollSkinRow>(RagdollSkinTable::RequireRow("ad"));
+    added->id = "new";
+    RagdollSkinTable::PatchTable_AddRow(added);
+    EXPECT_EQ(SkinMissionDI::GetCurrentSkinRewardId(), "new");
+}
+
+TEST_F(PlayerData, AStoredChoiceThatCannotBeUsedReadsAsItsDefault) {
+    Store("Character Setup", R"({"listSkinId": ["ad"], "listColorId": ["c5", "gone", "c6"], "listWeaponId": ["x"]})");
+    EXPECT_THAT(CharacterSetupDI::Load().listSkinId, ElementsAre("ad", ""));
+    EXPECT_THAT(CharacterSetupDI::Load().listColorId, ElementsAre("c5", "c2"));
+    EXPECT_THAT(CharacterSetupDI::Load().listWeaponId, ElementsAre("", ""));
+    EXPECT_THROW(CharacterSetupDI::GetSkinId(2), std::out_of_range);
+
+    Texts heard;
+    CharacterSetupDI::RegisterOnSetWeapon(
+        [&](int player, std::string id) { heard.push_back(std::to_string(player) + id); });
+    CharacterSetupDI::SetSkinId(0, "free");
+    CharacterSetupDI::SetWeaponId(1, "free");
+    EXPECT_THAT(heard, ElementsAre("1free"));
+}
+
+TEST_F(PlayerData, TheHistoryKeepsTheTotalsAndTheLatestDay) {
+    using namespace std::chrono;
+    const DateTime monday = local_days(2024y / March / 4) + 23h, tuesday = monday + 2h;
+    History::PlusValue("a", 20, monday);
+    History::PlusValue("a", 1, tuesday);
+    History::SetValue("a", 5, tuesday + 1h);
+    EXPECT_EQ(Stored("UserActionHistiory"), Json::parse(R"({
+        "totalCollection": {"actionHistory": [{"id": "a", "value": 25}]},
+        "daysCollection": [{"ticks": 638451936000000000, "collection": {"actionHistory": [{"id": "a", "value": 5}]}}]})"));
+    History::PlusValue("b", 2, tuesday);
+    EXPECT_EQ(History::GetValue("a", monday), 0);
+    EXPECT_EQ(History::GetValue({"a", "b", "a", "c"}, monday, tuesday), 7);
+}
+
+TEST_F(PlayerData, TimeOnlineIsCountedByTheDay) {
+    Store("Time Online", R"({"timeOnlineInDay": 500, "dayOfRecord": "someday"})");
+    Time::SetScale(0);
+    TimeOnlineTemplate().Instantiate();
+    RunSeconds(25.5);
+    EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 25);
+    EXPECT_EQ(History::GetValueToday("online"), 20);
+
+    RestartAndLogIn();
+    TimeOnlineTemplate().Instantiate();
+    TimeOnlineTemplate().Instantiate();
+    ChangeScene();
+    RunSeconds(5.5);
+    EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 25);
+    EXPECT_EQ(OpenGameDI::Load().numberOfDayOpenGame, 1);
+
+    int resets = 0;
+    EventDispatcher::Instance().RegisterListener(EventID::UserData::OnResetDay, [&] { ++resets; });
+    State<engine::Clock>().SetUtc(Time::UtcNow() + 24 * 3600);
+    RunSeconds(3);
+    EXPECT_EQ(TimeOnlineManager::GetSecondsOnline(), 2);
+    EXPECT_EQ(OpenGameDI::Load().numberOfDayOpenGame, 2);
+    EXPECT_EQ(resets, 1);
+}
+
+}  // namespace
+}  // namespace game
