@@ -11,7 +11,7 @@
 namespace game {
 
 /// The pieces that weapon templates are made of. A held object has its origin in the hand and points along +x, and so
-/// does its art. "art/weapons/<id>.svg" is the whole weapon, which menus show too.
+/// does its art. "art/weapons/<id>.svg" is the whole weapon, which previews show too.
 namespace weapon_kit {
 
 struct Held {
