@@ -1,14 +1,24 @@
 #include "content/maps/pickups.hpp"
 
 #include "battle/pickups/collectables.hpp"
+#include "battle/pickups/item_collectors.hpp"
 #include "content/maps/map_theme.hpp"
 #include "content/palette.hpp"
+#include "core/util/libraries.hpp"
 #include "engine/draw/sprite_renderer.hpp"
-#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace game {
 namespace {
+
+/// On a layer of their own, or the floor in reach would count as touched and projectiles would take them for targets.
+void AddPickupTrigger(SceneObject& object, engine::Shape shape) {
+    object.layer = engine::LayerNamed("Pickup");
+    engine::Physics::IgnoreLayerCollision(object.layer, engine::Layer::Default);
+    engine::Physics::IgnoreLayerCollision(object.layer, LayerLibrary::Environment());
+    object.Add<engine::Collider>(std::move(shape)).isTrigger = true;
+}
 
 engine::ParticleSystem& AddSparkle(SceneObject& root) {
     auto& sparkle = root.AddChild("Sparkle").Add<engine::ParticleSystem>();
@@ -27,7 +37,7 @@ engine::ParticleSystem& AddSparkle(SceneObject& root) {
 
 void BuildPickup(PickupItem& item, const std::string& name) {
     SceneObject& root = item.GetObject();
-    root.Add<engine::Collider>(engine::Shape::Circle(1.2f)).isTrigger = true;
+    AddPickupTrigger(root, engine::Shape::Circle(1.2f));
     item.onPickVfx = AddSparkle(root);
     item.onPickSfx.clip = "battle/" + name;
 
@@ -43,6 +53,13 @@ void BuildPickup(PickupItem& item, const std::string& name) {
 void RegisterPickups() {
     Template::Register("Pickup/Coin", [](SceneObject& root) { BuildPickup(root.Add<CoinItem>(), "coin"); });
     Template::Register("Pickup/Key", [](SceneObject& root) { BuildPickup(root.Add<KeyPrizeItem>(), "key"); });
+}
+
+SceneObject& AddItemCollector(SceneObject& torso) {
+    SceneObject& object = torso.AddChild("Item Collector");
+    AddPickupTrigger(object, engine::Shape::Capsule({0, -3.2f}, {0, 2}, 1.7f));  // From the feet to the head.
+    object.Add<ItemCollector2D>().collector = torso.Parent();
+    return object;
 }
 
 }  // namespace game

@@ -7,4 +7,7 @@ namespace game {
 /// Registers the templates "Pickup/Coin" and "Pickup/Key".
 void RegisterPickups();
 
+/// Adds the child with which a fighter picks things up, and returns it.
+SceneObject& AddItemCollector(SceneObject& torso);
+
 }  // namespace game
