@@ -17,6 +17,7 @@
 #include "data/wallet/money_di.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/time/clock.hpp"
+#include "engine/ui/inspection.hpp"
 #include "sample_tables.hpp"
 #include "save/rira_daduv.hpp"
 #include "support/player_test.hpp"
@@ -147,6 +148,17 @@ TEST_F(PlayerData, OnlyAMoneyChangeThatHappensIsCountedAndAnnounced) {
     EXPECT_THAT(heard, ElementsAre("persistent shop"));
     EXPECT_EQ(ThrownBy([] { MoneyDI::PlusMoney("Coin", 1); }), "Not support this money: Coin");
     EXPECT_EQ(ThrownBy([] { MoneyDI::MinusMoney(MoneyType::Null, 1); }), "Not code this money: Null");
+}
+
+TEST_F(PlayerData, AToastTellsOfARefusalAndOfSuccessOnlyIfAsked) {
+    SettingDI::SetLanguage("vi");
+    SettingDI::LoadSettingLanguage();
+    MoneyDI::NotifyMoneyTransactionInfo(MoneyDI::PlusCoin(1), false);
+    MoneyDI::NotifyMoneyTransactionInfo(MoneyDI::MinusGem(1), false);
+    MoneyDI::NotifyMoneyTransactionInfo(MoneyDI::MinusCoin(1), true);
+    RunSeconds(0.5);
+    EXPECT_THAT(engine::Inspection::Texts(),
+                testing::UnorderedElementsAre("Bạn không đủ kim cương", "Thanh toán thành công"));
 }
 
 TEST_F(PlayerData, TheKeyCapIsTestedBeforeTheAddition) {
