@@ -8,6 +8,8 @@
 #include "content/fighter/skins.hpp"
 #include "content/maps/maps.hpp"
 #include "content/maps/pickups.hpp"
+#include "content/menu/top_bars.hpp"
+#include "content/rewards/reward_popups.hpp"
 #include "content/scenes/splash_scene.hpp"
 #include "content/scenes/view_test_scene.hpp"
 #include "content/weapons/weapons.hpp"
@@ -30,6 +32,8 @@ void RegisterContent() {
     RegisterLoadingView();
     RegisterMessagePopups();
     RegisterToasts();
+    RegisterKeyBar();
+    RegisterPrizePopup();
     RegisterViewTestScene();
     RegisterSplashScene();
 }

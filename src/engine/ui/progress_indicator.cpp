@@ -9,6 +9,11 @@ void ProgressIndicator::SetProgress(float progress) {
     if (m_target < m_shown) Show(m_target);
 }
 
+void ProgressIndicator::JumpTo(float progress) {
+    m_target = Clamp01(progress);
+    Show(m_target);
+}
+
 void ProgressIndicator::OnFrame() {
     if (m_shown < m_target) Show(std::min(m_shown + speed * Time::RealDelta(), m_target));
 }

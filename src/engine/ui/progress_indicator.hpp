@@ -12,6 +12,8 @@ public:
 
     /// 0 to 1. Only growth is animated: a bar that starts again is empty at once.
     void SetProgress(float progress);
+    /// Shows it at once.
+    void JumpTo(float progress);
     /// Its values run from 0 to 1, so this is the same.
     void SetValue(float value) { SetProgress(value); }
     /// What is displayed.
