@@ -1,5 +1,6 @@
 #include "content/content.hpp"
 
+#include "content/battle/battle_scenes.hpp"
 #include "content/common/languages.hpp"
 #include "content/common/loading_view.hpp"
 #include "content/common/message_popups.hpp"
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterWeapons();
     RegisterMaps();
     RegisterPickups();
+    RegisterBattleScenes();
     RegisterLoadingView();
     RegisterMessagePopups();
     RegisterToasts();

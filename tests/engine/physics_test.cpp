@@ -64,6 +64,18 @@ TEST_F(PhysicsTest, ForcesAndImpulsesAreInGameUnits) {
     EXPECT_THROW(body.AddForce({NAN, 0}), std::domain_error);
 }
 
+TEST_F(PhysicsTest, ForcesDoNotPileUpOverAPause) {
+    Body& body = Loose({});
+    Time::SetScale(0);
+    for (int frame = 0; frame < 100; ++frame) {
+        body.AddForce({50, 0});
+        RunFrames();
+    }
+    Time::SetScale(1);
+    RunSteps(1);
+    EXPECT_EQ(body.Velocity().x, 0);
+}
+
 TEST_F(PhysicsTest, AContactReportsItsImpulseOnceForAllPiecesAndEndsWhenTheOtherIsDestroyed) {
     Collider& floor = Floor();
     Body& body = Loose({0, 1}, Shape::Capsule({0, 0}, {0, 2}, 0.5f));

@@ -6,14 +6,17 @@
 #include <istream>
 #include <map>
 #include <ostream>
+#include <sstream>
 
 #include "app/playtest/state_report.hpp"
 #include "core/prelude.hpp"
 #include "engine/application.hpp"
 #include "engine/draw/picture.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/scene/scene_graph.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/inspection.hpp"
+#include "ui/joystick/joystick.hpp"
 
 namespace game {
 namespace {
@@ -59,6 +62,18 @@ std::function<bool()> Condition(const std::string& kind, const std::string& name
     throw StepFailure("Expected scene NAME, text TEXT or button NAME");
 }
 
+/// Which is also the id of that player's finger.
+int PlayerIn(const std::string& text) {
+    if (text != "1" && text != "2") throw StepFailure("The player is 1 or 2");
+    return text == "1" ? 1 : 2;
+}
+
+Joystick& JoystickOf(int player) {
+    const auto shown = State<engine::SceneGraph>().FindAll<Joystick>();
+    if (std::ssize(shown) < player) throw StepFailure(fmt::format("Player {} has no joystick", player));
+    return *shown[static_cast<std::size_t>(player - 1)];
+}
+
 Vec2 AnyPoint() {
     return engine::Screen::Size() * Vec2{Random::Value(), Random::Value()};
 }
@@ -89,7 +104,7 @@ void Playtest::Step(const std::string& line) {
     static const std::map<std::string, void (Playtest::*)(const std::string&)> kSteps{
         {"wait", &Playtest::Wait},     {"until", &Playtest::Until}, {"tap", &Playtest::Tap},
         {"back", &Playtest::Back},     {"shot", &Playtest::Shot},   {"state", &Playtest::PrintState},
-        {"monkey", &Playtest::Monkey},
+        {"monkey", &Playtest::Monkey}, {"stick", &Playtest::Stick}, {"release", &Playtest::Release},
     };
     const auto [name, argument] = FirstWordAndRest(Trimmed(line));
     if (name.empty() || name.starts_with('#')) return;
@@ -122,6 +137,25 @@ void Playtest::Tap(const std::string& name) {
     const Vec2 point = Inspection::ScreenPoint(control->GetObject());
     Touch(Touching::Down, point, 0);
     Touch(Touching::Up, point, 1);
+}
+
+void Playtest::Stick(const std::string& playerAndAxis) {
+    const auto [player, rest] = FirstWordAndRest(playerAndAxis);
+    std::istringstream numbers(rest);
+    Vec2 axis;
+    if (!(numbers >> axis.x >> axis.y) || !numbers.eof()) throw StepFailure("Expected PLAYER X Y");
+
+    const int finger = PlayerIn(player);
+    const Joystick& joystick = JoystickOf(finger);
+    auto& input = State<engine::Input>();
+    if (!joystick.IsHeld()) input.Push(engine::PointerEvent{Touching::Down, finger, joystick.ScreenPointOf({})});
+    input.Push(engine::PointerEvent{Touching::Move, finger, joystick.ScreenPointOf(axis)});
+    RunFrames(1);
+}
+
+void Playtest::Release(const std::string& player) {
+    State<engine::Input>().Push(engine::PointerEvent{Touching::Cancel, PlayerIn(player)});
+    RunFrames(1);
 }
 
 void Playtest::Back(const std::string& nothing) {

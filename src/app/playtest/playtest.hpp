@@ -36,6 +36,8 @@ private:
     void Wait(const std::string& seconds);
     void Until(const std::string& condition);
     void Tap(const std::string& name);
+    void Stick(const std::string& playerAndAxis);
+    void Release(const std::string& player);
     void Back(const std::string& nothing);
     void Monkey(const std::string& seconds);
     void Shot(const std::string& file);

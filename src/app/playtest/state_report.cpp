@@ -8,6 +8,8 @@
 #include "engine/scene/scene_graph.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/inspection.hpp"
+#include "ragdoll/body/ragdoll_part_manager.hpp"
+#include "ragdoll/damage/character_hp.hpp"
 #include "save/rira_daduv.hpp"
 
 namespace game {
@@ -26,6 +28,15 @@ Json PressableButtons() {
     return buttons;
 }
 
+Json Fighters() {
+    Json fighters = Json::array();
+    for (const auto& hp : State<engine::SceneGraph>().FindAll<CharacterHp>()) {
+        const Vec2 place = hp->GetObject().Get<RagdollPartManager>()->BodyPoint();
+        fighters.push_back({{"x", place.x}, {"y", place.y}, {"hp", hp->currentHp}});
+    }
+    return fighters;
+}
+
 }  // namespace
 
 std::string StateReport() {
@@ -36,6 +47,7 @@ std::string StateReport() {
     state["coins"] = RiraDaduv::IsLoggedIn() ? Truncate(MoneyDI::Coin()) : 0;
     state["keys"] = RiraDaduv::IsLoggedIn() ? KeyPrizeDI::GetAmount() : 0;
     state["objects"] = State<engine::SceneGraph>().ObjectCount();
+    state["fighters"] = Fighters();
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

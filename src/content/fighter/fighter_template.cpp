@@ -1,14 +1,17 @@
 #include "content/fighter/fighter_template.hpp"
 
+#include "content/fighter/fighter_bars.hpp"
 #include "content/fighter/fighter_body.hpp"
 #include "content/fighter/fighter_layout.hpp"
 #include "content/fighter/fighter_rig.hpp"
+#include "content/maps/pickups.hpp"
 #include "content/palette.hpp"
 #include "core/components/component_manager.hpp"
 #include "engine/sound/sound_manager.hpp"
 #include "ragdoll/body/muscle_drivers.hpp"
 #include "ragdoll/control/jump_controller.hpp"
 #include "ragdoll/control/movement_controller.hpp"
+#include "ragdoll/control/player_input_or_ai_switcher.hpp"
 #include "ragdoll/control/ragdoll_ai.hpp"
 #include "ragdoll/control/ragdoll_animation_controller.hpp"
 #include "ragdoll/control/ragdoll_guard.hpp"
@@ -101,6 +104,18 @@ void AddManaged(SceneObject& root) {
     auto& ai = managed.AddChild("AI").Add<RagdollAI>();
     ai.ragdollPartManager = root.Get<RagdollPartManager>();
     ai.ragdollController = root.Get<RagdollController>();
+
+    auto& input = managed.AddChild("Player Input").Add<PlayerInput>();
+    input.ragdollController = ai.ragdollController;
+    input.m_useKeyboard = false;  // The keys work the joysticks instead.
+
+    auto& switcher = root.Add<PlayerInputOrAISwitcher>();
+    switcher.playerInput = input;
+    switcher.ragdollAI = ai;
+    switcher.itemCollector = AddItemCollector(ai.ragdollPartManager->BodyPart().GetObject());
+    switcher.SwitchToAI();
+
+    AddFighterBars(managed.AddChild("Bars"), root);
 }
 
 void BuildFighter(SceneObject& root) {

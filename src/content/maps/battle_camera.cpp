@@ -12,7 +12,7 @@ engine::CameraRig& AddBattleCamera(SceneObject& parent) {
     auto& rig = object.Add<engine::CameraRig>();
     // The foot of the screen is left to the ground, which the joysticks and the banner cover.
     rig.portraitWindow = {{0, 0.2f}, {1, 0.74f}};
-    rig.landscapeWindow = {{0, 0.1f}, {1, 0.86f}};
+    rig.landscapeWindow = {{0.04f, 0.16f}, {0.96f, 0.9f}};
     return rig;
 }
 

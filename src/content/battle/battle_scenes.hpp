@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// "One Player", "Two Player" and "Two Player Classic".
+void RegisterBattleScenes();
+
+}  // namespace game
