@@ -1,0 +1,60 @@
+#include "content/ads/ads.hpp"
+
+#include "ads/facade/ads_listeners.hpp"
+#include "ads/services/vym_ads_service.hpp"
+#include "ads/timing/ads_config_library.hpp"
+#include "content/kit/kit.hpp"
+#include "sdk/ads/ad_placard.hpp"
+
+namespace game {
+namespace {
+
+void BuildPlacard(SceneObject& root) {
+    kit::Canvas(root, kit::Order::Ads + 20);
+    auto& placard = root.Add<sdk::AdPlacard>();
+    kit::Sunburst(root, {0.5f, 0.5f});
+    SceneObject& anywhere = kit::Dimmer(root, palette::Ink.WithAlpha(0.15f)).GetObject();
+    anywhere.name = "Close Ad";
+    placard.buttonAnywhere = anywhere.Add<engine::Button>();
+    SceneObject& column = kit::Column(anywhere, 900);
+    kit::Logo(column);
+    kit::FixedText(column, "Placeholder ad", 84).style = kit::Outlined(84, palette::Sun);
+    placard.hint = kit::FixedText(column, "Tap to close", 60);
+    placard.buttonSkip = kit::Place(kit::BlankButton(root, "Skip Ad", kit::Coral, {240, 120}), {1, 1}, Vec2(-kit::kEdge));
+    kit::FixedText(kit::FaceOf(*placard.buttonSkip), "Skip", 56, 200);
+}
+
+void BuildBanner(SceneObject& root) {
+    kit::Canvas(root, kit::Order::Ads + 10);
+    SceneObject& strip = kit::Place(kit::Node(root, "Strip", {4 * kit::kShortSide, kit::kBannerHeight}), {0.5f, 0});
+    kit::Dimmer(strip, palette::Ink);
+    kit::Paragraph(strip, "", {740, 60}, palette::Grape.WithAlpha(0.7f)).SetText("placeholder banner");
+}
+
+void BuildOverlay(SceneObject& root) {
+    kit::Canvas(root, kit::Order::Ads);
+    auto& overlay = root.Add<PopupShowingAds>();
+    overlay.view = kit::Dimmer(root).GetObject();
+    overlay.loadingIcon = kit::Rays(*overlay.view, 200, palette::Sun);
+    overlay.view->SetActive(false);
+}
+
+}  // namespace
+
+void RegisterAds() {
+    Template::Register(sdk::AdPlacard::kTemplate, BuildPlacard);
+    Template::Register(sdk::AdPlacard::kBannerTemplate, BuildBanner);
+}
+
+void AddAdsFacade(SceneObject& root) {
+    SceneObject& object = root.AddChild("Ads Manager");
+    auto& facade = object.Add<AdsManager>();
+    facade.listAdsService = {object.Add<VymAdsService>()};
+    facade.listCondition = {object.Add<ConditionShowAdsFromAdsConfig>()};
+    object.Add<AdsActionHistoryRecorder>();
+    object.Add<AdsAutoAnalytics>();
+    object.Add<ToastWhenShowRewardAdsFailed>();
+    BuildOverlay(object.AddChild("Popup Showing Ads"));
+}
+
+}  // namespace game

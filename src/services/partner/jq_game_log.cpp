@@ -1,0 +1,149 @@
+#include "services/partner/jq_game_log.hpp"
+
+#include <deque>
+#include <mutex>
+
+#include "core/async/task_waits.hpp"
+#include "core/util/simple_log.hpp"
+#include "sdk/firebase/firebase_analytics.hpp"
+#include "services/partner/my_firebase.hpp"
+
+namespace game {
+namespace {
+
+using Analytics = sdk::FirebaseAnalytics;
+
+constexpr std::size_t MAX_LAST_EVENT = 5;
+constexpr std::size_t MAX_PROPERTY_LENGTH = 36;
+
+/// The latest names, oldest first, shared by all workers.
+class LastEvents {
+public:
+    /// Returns as many of the newest as fit a user property.
+    std::string Add(const std::string& eventName) {
+        const std::lock_guard lock(m_mutex);
+        if (eventName != JQGameLogCode::log_time && eventName != JQGameLogCode::asset_change) m_names.push_back(eventName);
+        if (m_names.size() > MAX_LAST_EVENT) m_names.pop_front();
+        std::string text;
+        for (auto name = m_names.rbegin(); name != m_names.rend(); ++name) {
+            if (name->size() + text.size() + 1 >= MAX_PROPERTY_LENGTH) break;
+            text = text.empty() ? *name : *name + '|' + text;
+        }
+        return text;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::string> m_names;
+};
+
+sdk::Parameters ToParameters(const BoxedTable& data, bool asText = false) {
+    sdk::Parameters parameters;
+    for (const auto& entry : data) {
+        std::visit([&]<class T>(const T& value) {
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                throw engine::NullReference("There is no value for " + entry.first);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                parameters.push_back({entry.first, value ? "True" : "False"});
+            } else {
+                parameters.push_back({entry.first, fmt::to_string(value)});
+                if constexpr (std::is_arithmetic_v<T>) {
+                    if (!asText) parameters.back().value = value;
+                }
+            }
+        }, entry.second);
+    }
+    return parameters;
+}
+
+void Send(const std::string& eventName, const BoxedTable& data, bool sendToAdjust) {
+    try {
+        const std::string latest = State<LastEvents>().Add(eventName);
+        SimpleLog::Log("last event: " + latest);
+        JQGameLog::LogUserProperty("last_event", latest);
+        JQGameLog::FirebaseLogEvent(eventName, data);
+        if (sendToAdjust) MyAdjust::LogEvent(eventName, data);
+    } catch (const std::exception&) {
+        SimpleLog::Log("JQGameLog: remove failed");
+    }
+}
+
+Routine SendOnWorker(std::string eventName, BoxedTable data, bool sendToAdjust) {
+    co_await WaitForThreadedTask([=] { Send(eventName, data, sendToAdjust); });
+    JQGameLog::LogFacebook(eventName, data);
+}
+
+bool HasKey(const BoxedTable& table, const std::string& key) { return std::ranges::count(table, key, &BoxedTable::value_type::first) > 0; }
+
+}  // namespace
+
+std::string JQGameLogCode::GetAdjustToken(const std::string& eventName) {
+    const bool enabled = std::ranges::count(enableAdjustEvent, eventName) > 0;
+    return enabled && AdjustEventToken.contains(eventName) ? AdjustEventToken.at(eventName) : "";
+}
+
+void JQGameLog::LogAdEvent(const std::string& eventName, const std::string& buttonName, const BoxedTable& customData) {
+    if (HasKey(customData, "button_name")) throw std::invalid_argument("Duplicate key: button_name");
+    BoxedTable data{{"button_name", buttonName}};
+    data.insert(data.end(), customData.begin(), customData.end());
+    LogEvent(eventName, data);
+}
+
+void JQGameLog::LogAdRetry(int time) { LogEvent(JQGameLogCode::retry_ad, {{"retry_time", time}}); }
+
+void JQGameLog::ShowAdNetwork(const std::string& network) { LogEvent(JQGameLogCode::show_ad_network, {{"network", network}}); }
+
+void JQGameLog::LogEvent(const std::string& eventName, const BoxedTable& customData) { BaseLog(eventName, customData, true); }
+
+void JQGameLog::LogUserProperty(const std::string& key, const std::string& value) { sdk::Service<Analytics>().SetUserProperty(key, value); }
+
+void JQGameLog::LogRawEvent(const std::string& event_name, const BoxedTable& data) { FirebaseLogEvent(event_name, data); }
+
+void JQGameLog::BaseLog(const std::string& eventName, const BoxedTable& data, bool sendToAdjust) { MyFirebase::RunRoutine(SendOnWorker(eventName, data, sendToAdjust)); }
+
+void JQGameLog::FirebaseLogEvent(const std::string& name, const BoxedTable& data) { sdk::Service<Analytics>().LogEvent(name, ToParameters(data)); }
+
+BoxedTable JQGameLog::CloneData(const BoxedTable& eventData) {
+    BoxedTable clone;
+    for (const auto& entry : eventData) {
+        if (!HasKey(clone, entry.first)) clone.push_back(entry);
+    }
+    return clone;
+}
+
+void JQGameLog::LogFacebook(const std::string& eventName, const BoxedTable& data) {
+    auto& facebook = sdk::Service<sdk::Facebook>();
+    if (MyFirebase::GetRemoteConfigInt(MyFirebase::LOG_FACEBOOK, 0) <= 0 || !facebook.IsInitialized()) return;
+    BoxedTable present = data;
+    std::erase_if(present, [](const auto& entry) { return IsAbsent(entry.second); });
+    facebook.LogAppEvent(eventName, ToParameters(present));
+}
+
+void MyAdjust::StartAdjust() {
+    const BuildConfigs& build = BuildConfigs::Required();
+    sdk::Adjust::Config config{.appToken = build.AdjustKey, .production = true, .allowSuppressedLog = true, .debugLog = true, .eventBuffering = true, .startDelay = 3.5, .onAttributionChanged = &AttributionChangedCallback};
+    std::ranges::copy(build.AdjustSecrets, config.appSecret.begin());
+    sdk::Service<sdk::Adjust>().Start(config);
+}
+
+void MyAdjust::LogEvent(const std::string& eventName, const BoxedTable& eventData) {
+    const std::string token = JQGameLogCode::GetAdjustToken(eventName);
+    if (!Constants::ENABLE_ADJUST || token.empty()) return;
+    SimpleLog::Log("Adjust log event", eventName, token);
+    const sdk::Parameters texts = ToParameters(eventData, true);
+    sdk::Service<sdk::Adjust>().TrackEvent(token, texts, texts);
+}
+
+void MyAdjust::AttributionChangedCallback(const sdk::Adjust::Attribution& attribution) {
+    SimpleLog::Log("Attribution changed!");
+    const auto& [tracker, network, campaign, adgroup, creative] = attribution;
+    const BoxedTable data{{Analytics::kParameterMedium, tracker}, {Analytics::kParameterSource, network}, {Analytics::kParameterCampaign, campaign}, {Analytics::kParameterGroupId, adgroup}, {Analytics::kParameterCreativeName, creative}};
+    JQGameLog::FirebaseLogEvent(Analytics::kEventCampaignDetails, data);
+    JQGameLog::FirebaseLogEvent(Analytics::kEventAppOpen, data);
+    JQGameLog::LogUserProperty("network", network);
+    JQGameLog::LogUserProperty("campaign", campaign);
+    JQGameLog::LogUserProperty("adgroup", adgroup);
+    JQGameLog::LogUserProperty("creative", creative);
+}
+
+}  // namespace game
