@@ -13,5 +13,7 @@ foreach(weight Black Bold)
     file(COPY_FILE ${FONT_${weight}} ${BUILT_ASSETS_DIR}/fonts/${name}.otf ONLY_IF_DIFFERENT)
 endforeach()
 
+file(CONFIGURE OUTPUT ${BUILT_ASSETS_DIR}/bundle_version_code_utility.txt CONTENT "3")
+
 # Every asset builder adds its target to this one, and every program that runs the game depends on it.
 add_custom_target(built_assets ALL)

@@ -11,9 +11,13 @@
 namespace game::VymInitter {
 namespace {
 
-struct Progress { TokenWait<bool> twInitFirebase; };
+struct Progress {
+    TokenWait<bool> twInitFirebase;
+};
 
-void LogTime(const char* step, double start) { Log::Info(fmt::format("VymInitter - {} time: {:.0f}", step, (Time::RealNow() - start) * 1000)); }
+void LogTime(const char* step, double start) {
+    Log::Info(fmt::format("VymInitter - {} time: {:.0f}", step, (Time::RealNow() - start) * 1000));
+}
 
 Routine InitInto(TokenWait<sdk::ConfigInfo> info) {
     try {
@@ -47,7 +51,9 @@ TokenWait<bool> InitFirebaseAsync() {
     return WaitInitFirebase();
 }
 
-TokenWait<bool> WaitInitFirebase() { return State<Progress>().twInitFirebase; }
+TokenWait<bool> WaitInitFirebase() {
+    return State<Progress>().twInitFirebase;
+}
 
 Task<sdk::ConfigInfo> InitFirebaseWithLimit() {
     const TokenWait<sdk::ConfigInfo> info;

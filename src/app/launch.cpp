@@ -1,5 +1,6 @@
 #include "app/launch.hpp"
 
+#include "ads/timing/ads_config_library.hpp"
 #include "content/content.hpp"
 #include "core/async/thread_utility.hpp"
 #include "data/config/game_config_library.hpp"
@@ -20,6 +21,7 @@ void Launch(engine::Engine& engine, const std::string& scene) {
     engine.startupHooks.Add(ThreadUtility::AutoInstall);
     engine.startupHooks.Add(GameConfigLibrary::AutoInitGameConfigLibrary);
     engine.startupHooks.Add(AnalyticsConfigLibrary::AutoInitAnalyticsConfigLibrary);
+    engine.startupHooks.Add(AdsConfigLibrary::AutoInitAdsConfigLibrary);
     engine.Start(kFirstScene);
     if (!scene.empty()) scenes.Load(scene);
 }

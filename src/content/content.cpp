@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 
 #include "content/battle/battle_scenes.hpp"
+#include "content/ads/ads.hpp"
 #include "content/common/languages.hpp"
 #include "content/common/loading_view.hpp"
 #include "content/common/message_popups.hpp"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterToasts();
     RegisterKeyBar();
     RegisterPrizePopup();
+    RegisterAds();
     RegisterViewTestScene();
     RegisterSplashScene();
 }

@@ -28,7 +28,9 @@ class FacebookStandIn final : public Facebook {
         onComplete();
     }
     bool IsInitialized() const override { return m_initialized; }
-    void LogInWithReadPermissions(engine::Callback<const LoginResult&> onResult) override { onResult({.cancelled = true}); }
+    void LogInWithReadPermissions(engine::Callback<const LoginResult&> onResult) override {
+        onResult({.cancelled = true});
+    }
     void LogOut() override {}
     bool IsLoggedIn() const override { return false; }
     AccessToken CurrentAccessToken() const override { return {}; }
@@ -41,10 +43,16 @@ class FacebookStandIn final : public Facebook {
 
 }  // namespace
 
-std::unique_ptr<Adjust> Adjust::MakeStandIn() { return std::make_unique<AdjustStandIn>(); }
+std::unique_ptr<Adjust> Adjust::MakeStandIn() {
+    return std::make_unique<AdjustStandIn>();
+}
 
-std::unique_ptr<OneSignal> OneSignal::MakeStandIn() { return std::make_unique<OneSignalStandIn>(); }
+std::unique_ptr<OneSignal> OneSignal::MakeStandIn() {
+    return std::make_unique<OneSignalStandIn>();
+}
 
-std::unique_ptr<Facebook> Facebook::MakeStandIn() { return std::make_unique<FacebookStandIn>(); }
+std::unique_ptr<Facebook> Facebook::MakeStandIn() {
+    return std::make_unique<FacebookStandIn>();
+}
 
 }  // namespace game::sdk

@@ -11,10 +11,13 @@ namespace game {
 
 /// Counts watched ads in the action history. Only the first recorder of a run does.
 class AdsActionHistoryRecorder final : public Component {
-    struct Registration { bool registed = false; };
+    struct Registration {
+        bool registed = false;
+    };
 
     void OnStart() override {
-        if (!std::exchange(State<Registration>().registed, true)) AdsManager::RegisterPersistentOnAfterShow(&OnAfterShowAdsResult);
+        if (!std::exchange(State<Registration>().registed, true))
+            AdsManager::RegisterPersistentOnAfterShow(&OnAfterShowAdsResult);
     }
 
     static void OnAfterShowAdsResult(const AfterShowAdsInfo& info) {
@@ -45,7 +48,9 @@ public:
     float rotateSpeed = 180;  ///< Degrees a real second.
 
 private:
-    void OnCreate() override { SingleInstance<PopupShowingAds>::Claim(*this, GetObject().Parent() ? Lifetime::Scene : Lifetime::Application); }
+    void OnCreate() override {
+        SingleInstance<PopupShowingAds>::Claim(*this, GetObject().Parent() ? Lifetime::Scene : Lifetime::Application);
+    }
 
     void OnStart() override {
         AdsManager::RegisterPersistentOnAfterValidate({this, &PopupShowingAds::OnAfterValidateAds});
@@ -71,7 +76,9 @@ public:
     std::string message = "Ads not available now, please try again later";
 
 private:
-    void OnStart() override { AdsManager::RegisterPersistentOnAfterShow({this, &ToastWhenShowRewardAdsFailed::OnAfterShowAds}); }
+    void OnStart() override {
+        AdsManager::RegisterPersistentOnAfterShow({this, &ToastWhenShowRewardAdsFailed::OnAfterShowAds});
+    }
 
     void OnAfterShowAds(const AfterShowAdsInfo& info) {
         if (info.adsType == AdsType::Rewarded && info.showResult == ShowAdsResult::Failed) ToastMultiple::Show(message);

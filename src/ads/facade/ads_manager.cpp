@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/single_instance.hpp"
+#include "sdk/ads/ads_kit.hpp"
+#include "sdk/service.hpp"
 
 namespace game {
 namespace {
@@ -127,6 +129,7 @@ void AdsManager::OnCreate() {
 }
 
 void AdsManager::OnStart() {
+    sdk::Service<sdk::adskit::AdsKit>().Initialize();
     StartRoutine(LoadAfterStartUp());
 }
 

@@ -9,12 +9,18 @@ namespace {
 
 using namespace JQGameLogCode;
 
-MyAdsManager& Mediation() { return MyAdsManager::getInstance(); }
+MyAdsManager& Mediation() {
+    return MyAdsManager::getInstance();
+}
 
-bool IsOnline() { return State<engine::Device>().internetReachable; }
+bool IsOnline() {
+    return State<engine::Device>().internetReachable;
+}
 
 AdListener Completing(TokenWait<bool> token) {
-    return [token](bool outcome) { if (!token.IsFinished()) token.SetResult(outcome); };
+    return [token](bool outcome) {
+        if (!token.IsFinished()) token.SetResult(outcome);
+    };
 }
 
 Routine RetryAd2(AdListener onDone, Callback<> onUsedUp) {

@@ -18,17 +18,17 @@ namespace game {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MyAdType, adType, weight, adID, name)
 
+struct AdConfig {
+    std::vector<MyAdType> reward_video, banner, interstitial;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdConfig, reward_video, banner, interstitial)
+
 namespace {
 
 using AdNetworkMgr::GetAdController;
 using AdNetworkMgr::GetBannerController;
 
 constexpr const char* kPauseTime = "pause_time";
-
-struct AdConfig {
-    std::vector<MyAdType> reward_video, banner, interstitial;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdConfig, reward_video, banner, interstitial)
 
 std::string LoadConfigFromAsset() {
     SimpleLog::Log("Load ad config from resources");
@@ -53,7 +53,9 @@ int CompareAdType(const MyAdType& x, const MyAdType& y) {
 }
 
 bool& MyAdsManager::SHOW_BANNER() {
-    struct Banner { bool allowed = false; };
+    struct Banner {
+        bool allowed = false;
+    };
     return State<Banner>().allowed;
 }
 
@@ -92,7 +94,8 @@ void MyAdsManager::InitAds() {
     Log::Info("Ads Manager Ads : Init Ads");
     AdmobController::getInstance().ClearAds();
     AudienceNetworkController::getInstance().ClearAds();
-    for (auto* list : {&listBanner, &listInterstitial, &listRewardedVideo}) std::ranges::stable_sort(*list, std::greater(), &MyAdType::weight);
+    for (auto* list : {&listBanner, &listInterstitial, &listRewardedVideo})
+        std::ranges::sort(*list, std::greater(), &MyAdType::weight);
     SimpleLog::LogObject(listRewardedVideo);
     try {
         InitUnits();
@@ -118,7 +121,9 @@ void MyAdsManager::InitUnits() {
     }
 }
 
-void MyAdsManager::InitUnityAds() { UnityController::InitSDK(); }
+void MyAdsManager::InitUnityAds() {
+    UnityController::InitSDK();
+}
 
 bool MyAdsManager::CanShowInterstitial() {
     SimpleLog::Log("Check can show interstitial");
@@ -177,9 +182,9 @@ void MyAdsManager::Show(Kind& kind, const MyAdType& entry) {
 void MyAdsManager::Finish(Kind& kind, bool outcome) {
     SimpleLog::Log(kind.finishLine + BoolText(outcome));
     ThreadUtility::ExecuteInMainThread({this, [this, &kind, outcome] {
-        StartRoutine(ReportFinish(&kind, outcome));
-        CheckReload(kind, kind.onAdLoaded, kReloadTimeOut);
-    }});
+                                            StartRoutine(ReportFinish(&kind, outcome));
+                                            CheckReload(kind, kind.onAdLoaded, kReloadTimeOut);
+                                        }});
 }
 
 Routine MyAdsManager::ReportFinish(Kind* kind, bool outcome) {
@@ -191,9 +196,10 @@ Routine MyAdsManager::ReportFinish(Kind* kind, bool outcome) {
 void MyAdsManager::CheckReload(Kind& kind, AdListener onAdLoaded, float timeOut) {
     kind.onAdLoaded = std::move(onAdLoaded);
     kind.timeOuts.push_back(StartRoutine(TimeOutLoad(&kind, timeOut)));
-    const AdListener report{this, [this, &kind](bool loaded) {
-        ThreadUtility::ExecuteInMainThread({this, [&kind, loaded] { ReportLoad(kind, loaded); }});
-    }};
+    const AdListener report{
+        this, [this, &kind](bool loaded) {
+            ThreadUtility::ExecuteInMainThread({this, [&kind, loaded] { ReportLoad(kind, loaded); }});
+        }};
     const bool online = State<engine::Device>().internetReachable;
     if (!online || kind.list.empty()) {
         SimpleLog::Log(online ? kind.emptyLine : kind.offlineLine);
@@ -201,7 +207,8 @@ void MyAdsManager::CheckReload(Kind& kind, AdListener onAdLoaded, float timeOut)
     }
     const bool reloadAll = MyFirebase::GetRemoteConfigInt(MyFirebase::RELOAD_AD_ALL, 0) == 1;
     const bool rewarded = &kind == &m_rewarded;
-    rewarded ? Log::Info("AM:Check reload video") : SimpleLog::Log("AM:Check reload interstitial, reloadAll: ", reloadAll);
+    rewarded ? Log::Info("AM:Check reload video")
+             : SimpleLog::Log("AM:Check reload interstitial, reloadAll: ", reloadAll);
     for (const MyAdType& entry : kind.list) {
         if (rewarded) SimpleLog::Log("AM:Check reload video", entry.adID, entry.adType);
         IAdController* network = GetAdController(entry.adType);

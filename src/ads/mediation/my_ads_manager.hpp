@@ -32,7 +32,9 @@ public:
     bool ShowInterstitial(AdListener onFinish);
     bool ShowInterstitialByWeight();
     /// The listener hears every unit's report, and the time-out if that comes first.
-    void CheckReloadInterstitial(AdListener onAdLoaded, float timeOut) { CheckReload(m_interstitial, onAdLoaded, timeOut); }
+    void CheckReloadInterstitial(AdListener onAdLoaded, float timeOut) {
+        CheckReload(m_interstitial, onAdLoaded, timeOut);
+    }
 
     bool CanShowRewardVideo();
     /// Reports once, and only if it returns true.
@@ -71,10 +73,20 @@ private:
     static Routine TimeOutLoad(Kind* kind, float seconds);
     static void ReportLoad(Kind& kind, bool loaded);
 
-    Kind m_interstitial{listInterstitial, &IAdController::CanShowInterstitial, &IAdController::ShowInterstitial, &IAdController::ReloadInterstitial,
-        "AM:on interstitial finish ", "AM:Check reload inters -  not has internet", "AM:Check reload inters - list ads empty"};
-    Kind m_rewarded{listRewardedVideo, &IAdController::CanShowRewardedVideo, &IAdController::ShowRewardedVideo, &IAdController::ReloadRewardedVideo,
-        "AM:on reward finish ", "AM:Check reload video -  no internet", "AM:Check reload video - list ads empty"};
+    Kind m_interstitial{listInterstitial,
+                        &IAdController::CanShowInterstitial,
+                        &IAdController::ShowInterstitial,
+                        &IAdController::ReloadInterstitial,
+                        "AM:on interstitial finish ",
+                        "AM:Check reload inters -  not has internet",
+                        "AM:Check reload inters - list ads empty"};
+    Kind m_rewarded{listRewardedVideo,
+                    &IAdController::CanShowRewardedVideo,
+                    &IAdController::ShowRewardedVideo,
+                    &IAdController::ReloadRewardedVideo,
+                    "AM:on reward finish ",
+                    "AM:Check reload video -  no internet",
+                    "AM:Check reload video - list ads empty"};
     AdListener m_onAdLoadedBanner;
 };
 

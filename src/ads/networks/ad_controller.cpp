@@ -17,21 +17,31 @@ std::string_view MyAdType::GetNetWorkName() const {
 
 IAdController* AdNetworkMgr::GetAdController(int adType) {
     switch (adType) {
-        case MyAdType::ADTYPE_ADMOB: return &AdmobController::getInstance();
-        case MyAdType::ADTYPE_FAN: return &AudienceNetworkController::getInstance();
-        case MyAdType::ADTYPE_UNITY: return &UnityController::getInstance();
-        case MyAdType::ADTYPE_ADLOVIN: return &AdLovinController::getInstance();
-        case MyAdType::ADTYPE_IRONSRC: return &IronSrcController::getInstance();
-        default: return nullptr;
+        case MyAdType::ADTYPE_ADMOB:
+            return &AdmobController::getInstance();
+        case MyAdType::ADTYPE_FAN:
+            return &AudienceNetworkController::getInstance();
+        case MyAdType::ADTYPE_UNITY:
+            return &UnityController::getInstance();
+        case MyAdType::ADTYPE_ADLOVIN:
+            return &AdLovinController::getInstance();
+        case MyAdType::ADTYPE_IRONSRC:
+            return &IronSrcController::getInstance();
+        default:
+            return nullptr;
     }
 }
 
 IBannerController* AdNetworkMgr::GetBannerController(int adType) {
     switch (adType) {
-        case MyAdType::ADTYPE_ADMOB: return &AdmobController::getInstance();
-        case MyAdType::ADTYPE_FAN: return &AudienceNetworkController::getInstance();
-        case MyAdType::ADTYPE_IRONSRC: return &IronSrcController::getInstance();
-        default: return nullptr;
+        case MyAdType::ADTYPE_ADMOB:
+            return &AdmobController::getInstance();
+        case MyAdType::ADTYPE_FAN:
+            return &AudienceNetworkController::getInstance();
+        case MyAdType::ADTYPE_IRONSRC:
+            return &IronSrcController::getInstance();
+        default:
+            return nullptr;
     }
 }
 

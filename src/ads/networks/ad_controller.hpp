@@ -29,7 +29,7 @@ struct MyAdType {
 using AdListener = Callback<bool>;
 
 inline std::string BoolText(bool value) {
- return value ? "True" : "False";
+    return value ? "True" : "False";
 }
 
 inline void Tell(const AdListener& listener, bool outcome) {

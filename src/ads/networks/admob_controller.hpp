@@ -6,7 +6,9 @@
 namespace game {
 
 /// The adapter of network 0.
-class AdmobController final : public PersistentManager<AdmobController>, public IAdController, public IBannerController {
+class AdmobController final : public PersistentManager<AdmobController>,
+                              public IAdController,
+                              public IBannerController {
 public:
     static constexpr const char* kObjectName = "Admob";
 

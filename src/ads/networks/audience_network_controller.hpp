@@ -6,7 +6,9 @@
 namespace game {
 
 /// The adapter of network 1.
-class AudienceNetworkController final : public PersistentManager<AudienceNetworkController>, public IAdController, public IBannerController {
+class AudienceNetworkController final : public PersistentManager<AudienceNetworkController>,
+                                        public IAdController,
+                                        public IBannerController {
 public:
     static constexpr const char* kObjectName = "AudienceNetwork";
 

@@ -30,7 +30,8 @@ void IronSrcController::OnStart() {
 }
 
 void IronSrcController::ListenToRewardedVideos() {
-    Sdk().onRewardedVideoAvailabilityChangedEvent.Add(this, [this](bool available) { Tell(m_onVideoLoaded, available); });
+    Sdk().onRewardedVideoAvailabilityChangedEvent.Add(this,
+                                                      [this](bool available) { Tell(m_onVideoLoaded, available); });
     Sdk().onRewardedVideoAdRewardedEvent.Add(this, [this] { m_isReward = true; });
     Sdk().onRewardedVideoAdShowFailedEvent.Add(this, [this] { m_onVideoFinish.Send(false); });
     Sdk().onRewardedVideoAdClosedEvent.Add(this, [this] {

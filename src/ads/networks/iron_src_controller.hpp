@@ -6,7 +6,9 @@
 namespace game {
 
 /// The adapter of network 4. It hears the network from its first frame on.
-class IronSrcController final : public PersistentManager<IronSrcController>, public IAdController, public IBannerController {
+class IronSrcController final : public PersistentManager<IronSrcController>,
+                                public IAdController,
+                                public IBannerController {
 public:
     static constexpr const char* kObjectName = "IronSrc";
 

@@ -7,7 +7,9 @@
 namespace game {
 
 /// The adapter of network 2, which loads by itself. An entry's adID is its placement.
-class UnityController final : public PersistentManager<UnityController>, public IAdController, private sdk::unity::Listener {
+class UnityController final : public PersistentManager<UnityController>,
+                              public IAdController,
+                              private sdk::unity::Listener {
 public:
     static constexpr const char* kObjectName = "UnityAds";
 

@@ -47,12 +47,17 @@ AdsToken VymAdsService::ShowRewarded(AdsParameters parameters) {
     const AdsToken token;
     const std::string where = Tracking(parameters, kWhere, "Lib VYM yêu cầu tracking reward show where!");
     const std::string reason = Tracking(parameters, kReason, "Lib VYM yêu cầu tracking reward show by button name!");
-    AdUtils::ShowRewardedVideo(reason, [token](bool earned) { token.SetResult(earned ? Finished : Skipped); }, {{"ad_reward_location", where}});
+    AdUtils::ShowRewardedVideo(reason, [token](bool earned) { token.SetResult(earned ? Finished : Skipped); },
+                               {{"ad_reward_location", where}});
     return token;
 }
 
-AdsToken VymAdsService::ShowBanner(BannerPosition, BannerSize, AdsParameters) { return AdsToken::CreateFinished(MyAdsManager::getInstance().ShowBanner() ? BannerSuccess : BannerFailed); }
+AdsToken VymAdsService::ShowBanner(BannerPosition, BannerSize, AdsParameters) {
+    return AdsToken::CreateFinished(MyAdsManager::getInstance().ShowBanner() ? BannerSuccess : BannerFailed);
+}
 
-void VymAdsService::HideBanner() { AdUtils::HideBanner(); }
+void VymAdsService::HideBanner() {
+    AdUtils::HideBanner();
+}
 
 }  // namespace game

@@ -9,16 +9,32 @@ namespace game {
 namespace AdsConfigLibrary {
 
 template <class T>
-T GetValue(const std::string& key) { return RemoteConfigManager::GetValue<T>(key); }
+T GetValue(const std::string& key) {
+    return RemoteConfigManager::GetValue<T>(key);
+}
 
-inline float interstitial_first_open_delay() { return GetValue<float>("interstitial_first_open_delay"); }
-inline float interstitial_delay() { return GetValue<float>("interstitial_delay"); }
-inline float interstitial_rv_delay() { return GetValue<float>("interstitial_rv_delay"); }
-inline bool interstitial_resume_game() { return GetValue<int>("interstitial_resume_game") == 1; }
-inline bool interstitial_session_start() { return GetValue<int>("intersitial_session_start") == 1; }
+inline float interstitial_first_open_delay() {
+    return GetValue<float>("interstitial_first_open_delay");
+}
+inline float interstitial_delay() {
+    return GetValue<float>("interstitial_delay");
+}
+inline float interstitial_rv_delay() {
+    return GetValue<float>("interstitial_rv_delay");
+}
+inline bool interstitial_resume_game() {
+    return GetValue<int>("interstitial_resume_game") == 1;
+}
+inline bool interstitial_session_start() {
+    return GetValue<int>("intersitial_session_start") == 1;
+}
 
 inline BoxedTable defaultConfig() {
-    return {{"interstitial_first_open_delay", 0.0f}, {"interstitial_delay", 15.0f}, {"interstitial_rv_delay", 0.0f}, {"interstitial_resume_game", 1}, {"intersitial_session_start", 0}};
+    return {{"interstitial_first_open_delay", 0.0f},
+            {"interstitial_delay", 15.0f},
+            {"interstitial_rv_delay", 0.0f},
+            {"interstitial_resume_game", 1},
+            {"intersitial_session_start", 0}};
 }
 
 /// A start-up hook: declares the keys.
@@ -29,7 +45,9 @@ inline void AutoInitAdsConfigLibrary() {
 
 inline bool CheckCacDieuKienInterstitialDelay() {
     const double now = Time::RealNow();
-    return now > interstitial_first_open_delay() && now - AdsManager::lastTimeEndShowInterstitial() >= interstitial_delay() && now - AdsManager::lastTimeEndShowRewarded() >= interstitial_rv_delay();
+    return now > interstitial_first_open_delay() &&
+           now - AdsManager::lastTimeEndShowInterstitial() >= interstitial_delay() &&
+           now - AdsManager::lastTimeEndShowRewarded() >= interstitial_rv_delay();
 }
 
 }  // namespace AdsConfigLibrary

@@ -8,7 +8,9 @@ namespace game {
 
 using Instance = SingleInstance<CheckAndHandleAds_Vym>;
 
-void CheckAndHandleAds_Vym::InitInstanceIfNot() { Instance::GetOrCreate("Check And Handle Ads VYM", Lifetime::Application); }
+void CheckAndHandleAds_Vym::InitInstanceIfNot() {
+    Instance::GetOrCreate("Check And Handle Ads VYM", Lifetime::Application);
+}
 
 void CheckAndHandleAds_Vym::OnCreate() {
     if (!Instance::Claim(*this, Lifetime::Application, "Chỉ nên có một CheckAndHandleAds_Vym --> xóa")) return;

@@ -20,7 +20,8 @@ void BuildPlacard(SceneObject& root) {
     kit::Logo(column);
     kit::FixedText(column, "Placeholder ad", 84).style = kit::Outlined(84, palette::Sun);
     placard.hint = kit::FixedText(column, "Tap to close", 60);
-    placard.buttonSkip = kit::Place(kit::BlankButton(root, "Skip Ad", kit::Coral, {240, 120}), {1, 1}, Vec2(-kit::kEdge));
+    placard.buttonSkip =
+        kit::Place(kit::BlankButton(root, "Skip Ad", kit::Coral, {240, 120}), {1, 1}, Vec2(-kit::kEdge));
     kit::FixedText(kit::FaceOf(*placard.buttonSkip), "Skip", 56, 200);
 }
 

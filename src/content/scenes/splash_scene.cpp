@@ -1,5 +1,6 @@
 #include "content/scenes/splash_scene.hpp"
 
+#include "content/ads/ads.hpp"
 #include "content/content.hpp"
 #include "content/palette.hpp"
 #include "content/service_managers.hpp"
@@ -22,6 +23,7 @@ void AddTitleWord(SceneObject& title, const std::string& word, float y, Color co
 
 void BuildSplashScene(SceneObject& root) {
     AddServiceManagers(root);
+    AddAdsFacade(root);
     root.AddChild("Camera").Add<engine::Camera>().halfHeight = 8;
     root.AddChild("Backdrop").Add<engine::SpriteRenderer>(engine::Sprite("art/splash/backdrop.svg"), -1);
 

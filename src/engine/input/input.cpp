@@ -8,6 +8,10 @@ namespace engine {
 void Input::BeginFrame() {
     m_events.swap(m_incoming);
     m_incoming.clear();
+    std::erase_if(m_events, [this](const InputEvent& event) {
+        const auto* key = std::get_if<KeyEvent>(&event);
+        return keysMuted && key && key->down;
+    });
     m_wentDown.reset();
     m_wentUp.reset();
     m_pointerWentDown = false;

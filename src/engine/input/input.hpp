@@ -39,6 +39,9 @@ using InputEvent = std::variant<KeyEvent, PointerEvent, WheelEvent>;
 /// Keys and pointers as of this frame. Use State<Input>().
 class Input {
 public:
+    /// While set, key presses are dropped. Releases still come.
+    bool keysMuted = false;
+
     /// From the window, a tool or a test. It takes effect at the start of the next frame.
     void Push(const InputEvent& event) { m_incoming.push_back(event); }
     void BeginFrame();

@@ -18,7 +18,9 @@ Routine AnswerLater(Callback<T> listener, T answer) {
 }
 
 class PlacardSource final : public AdSource {
-    void Load(Callback<bool> onLoaded) override { StartAsync(Owner::None(), AnswerLater(onLoaded, State<Device>().internetReachable)); }
+    void Load(Callback<bool> onLoaded) override {
+        StartAsync(Owner::None(), AnswerLater(onLoaded, State<Device>().internetReachable));
+    }
 
     void Present(AdFormat format, Callback<AdEnd> onEnd) override {
         if (m_placard && !m_placard->IsDoomed()) {
@@ -48,7 +50,9 @@ class PlacardSource final : public AdSource {
 
 }  // namespace
 
-std::unique_ptr<AdSource> AdSource::MakeStandIn() { return std::make_unique<PlacardSource>(); }
+std::unique_ptr<AdSource> AdSource::MakeStandIn() {
+    return std::make_unique<PlacardSource>();
+}
 
 void AdPlacard::Present(AdFormat format, Callback<AdEnd> onEnd) {
     m_onEnd = std::move(onEnd);

@@ -7,11 +7,11 @@ namespace game::sdk {
 void AdSlot::Load(engine::Callback<bool> onLoaded) {
     if (m_loaded || std::exchange(m_loading, true)) return;
     Service<AdSource>().Load({this, [this, onLoaded](bool loaded) {
-        if (!std::exchange(m_loading, false)) return;
-        m_loaded = loaded;
-        RefreshBanner();
-        onLoaded(loaded);
-    }});
+                                  if (!std::exchange(m_loading, false)) return;
+                                  m_loaded = loaded;
+                                  RefreshBanner();
+                                  onLoaded(loaded);
+                              }});
 }
 
 void AdSlot::Present(AdFormat format, engine::Callback<AdEnd> onEnd) {

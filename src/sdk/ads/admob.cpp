@@ -61,7 +61,7 @@ class StandIn final : public MobileAds {
 }  // namespace
 
 std::unique_ptr<MobileAds> MobileAds::MakeStandIn() {
- return std::make_unique<StandIn>();
+    return std::make_unique<StandIn>();
 }
 
 }  // namespace game::sdk::admob

@@ -46,7 +46,8 @@ class MobileAds {
 public:
     static std::unique_ptr<MobileAds> MakeStandIn();
     virtual ~MobileAds() = default;
-    virtual std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnit, AdSize size, AdPosition position) = 0;
+    virtual std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnit, AdSize size,
+                                                         AdPosition position) = 0;
     virtual std::shared_ptr<InterstitialAd> CreateInterstitialAd(const std::string& adUnit) = 0;
     virtual std::shared_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnit) = 0;
 };

@@ -17,17 +17,19 @@ class StandIn final : public AppLovin {
     bool IsIncentInterstitialReady() const override { return m_rewarded.IsLoaded(); }
     void ShowRewardedInterstitial() override {
         m_rewarded.Present(AdFormat::Rewarded, {m_rewarded, [this](AdEnd end) {
-            if (end == AdEnd::Completed) Send(kRewardApproved);
-            Send(end == AdEnd::Failed ? kShowFailed : kRewardedHidden);
-        }});
+                                                    if (end == AdEnd::Completed) Send(kRewardApproved);
+                                                    Send(end == AdEnd::Failed ? kShowFailed : kRewardedHidden);
+                                                }});
     }
 
-    void PreloadInterstitial() override { m_interstitial.Load([] {}); }
+    void PreloadInterstitial() override {
+        m_interstitial.Load([] {});
+    }
     bool HasPreloadedInterstitial() const override { return m_interstitial.IsLoaded(); }
     void ShowInterstitial() override {
-        m_interstitial.Present(AdFormat::Interstitial, {m_interstitial, [this](AdEnd end) {
-            Send(end == AdEnd::Failed ? kShowFailed : kInterstitialHidden);
-        }});
+        m_interstitial.Present(
+            AdFormat::Interstitial,
+            {m_interstitial, [this](AdEnd end) { Send(end == AdEnd::Failed ? kShowFailed : kInterstitialHidden); }});
     }
 
     void Send(const std::string& event) const {
@@ -42,7 +44,7 @@ class StandIn final : public AppLovin {
 }  // namespace
 
 std::unique_ptr<AppLovin> AppLovin::MakeStandIn() {
- return std::make_unique<StandIn>();
+    return std::make_unique<StandIn>();
 }
 
 }  // namespace game::sdk::applovin

@@ -13,8 +13,8 @@ public:
     void Register(engine::SceneObject& object) override { m_object = object; }
     void LoadAd() override {
         m_slot.Load({m_object, [self = this->shared_from_this()](bool loaded) {
-            loaded ? self->didLoad.Invoke() : self->didFailWithError.Invoke(kNoAdToLoad);
-        }});
+                         loaded ? self->didLoad.Invoke() : self->didFailWithError.Invoke(kNoAdToLoad);
+                     }});
     }
     void Dispose() override { m_slot.Discard(); }
 
@@ -32,11 +32,12 @@ class StandInFullScreen final : public StandInAd<Interface> {
     void Show() override {
         this->willLogImpression.Invoke();
         this->m_slot.Present(Format, {this->m_object, [self = this->shared_from_this()](AdEnd end) {
-            if constexpr (Format == AdFormat::Rewarded) {
-                if (end == AdEnd::Completed) self->complete.Invoke();
-            }
-            end == AdEnd::Failed ? self->didFailWithError.Invoke(kAdNotShown) : self->didClose.Invoke();
-        }});
+                                          if constexpr (Format == AdFormat::Rewarded) {
+                                              if (end == AdEnd::Completed) self->complete.Invoke();
+                                          }
+                                          end == AdEnd::Failed ? self->didFailWithError.Invoke(kAdNotShown)
+                                                               : self->didClose.Invoke();
+                                      }});
     }
 };
 
@@ -55,7 +56,7 @@ class StandIn final : public AudienceNetwork {
 }  // namespace
 
 std::unique_ptr<AudienceNetwork> AudienceNetwork::MakeStandIn() {
- return std::make_unique<StandIn>();
+    return std::make_unique<StandIn>();
 }
 
 }  // namespace game::sdk::audience

@@ -13,11 +13,13 @@ class StandIn final : public Agent {
     bool isRewardedVideoAvailable() const override { return m_rewarded.IsLoaded(); }
     void showRewardedVideo() override {
         m_rewarded.Present(AdFormat::Rewarded, {m_rewarded, [this](AdEnd end) {
-            LoadRewardedVideo();
-            if (end == AdEnd::Failed) return onRewardedVideoAdShowFailedEvent.Invoke(kAdNotShown);
-            if (end == AdEnd::Completed) onRewardedVideoAdRewardedEvent.Invoke("default");
-            onRewardedVideoAdClosedEvent.Invoke();
-        }});
+                                                    LoadRewardedVideo();
+                                                    if (end == AdEnd::Failed)
+                                                        return onRewardedVideoAdShowFailedEvent.Invoke(kAdNotShown);
+                                                    if (end == AdEnd::Completed)
+                                                        onRewardedVideoAdRewardedEvent.Invoke("default");
+                                                    onRewardedVideoAdClosedEvent.Invoke();
+                                                }});
     }
 
     void loadInterstitial() override {
@@ -25,11 +27,13 @@ class StandIn final : public Agent {
     }
     bool isInterstitialReady() const override { return m_interstitial.IsLoaded(); }
     void showInterstitial() override {
-        m_interstitial.Present(AdFormat::Interstitial, {m_interstitial, [this](AdEnd end) {
-            if (end == AdEnd::Failed) return onInterstitialAdShowFailedEvent.Invoke(kAdNotShown);
-            onInterstitialAdShowSucceededEvent.Invoke();
-            onInterstitialAdClosedEvent.Invoke();
-        }});
+        m_interstitial.Present(AdFormat::Interstitial,
+                               {m_interstitial, [this](AdEnd end) {
+                                    if (end == AdEnd::Failed)
+                                        return onInterstitialAdShowFailedEvent.Invoke(kAdNotShown);
+                                    onInterstitialAdShowSucceededEvent.Invoke();
+                                    onInterstitialAdClosedEvent.Invoke();
+                                }});
     }
 
     void loadBanner(BannerSize, BannerPosition) override {
@@ -55,7 +59,7 @@ class StandIn final : public Agent {
 }  // namespace
 
 std::unique_ptr<Agent> Agent::MakeStandIn() {
- return std::make_unique<StandIn>();
+    return std::make_unique<StandIn>();
 }
 
 }  // namespace game::sdk::ironsource

@@ -25,15 +25,16 @@ class StandIn final : public Advertisement {
         const bool rewarded = engine::ToLower(placement).find("reward") != std::string::npos;
         Notify(&Listener::OnAdsStarted, placement);
         m_slot.Present(rewarded ? AdFormat::Rewarded : AdFormat::Interstitial, {m_slot, [this, placement](AdEnd end) {
-            Refill();
-            Notify(&Listener::OnAdsFinished, placement, ResultOf(end));
-        }});
+                                                                                    Refill();
+                                                                                    Notify(&Listener::OnAdsFinished,
+                                                                                           placement, ResultOf(end));
+                                                                                }});
     }
 
     void Refill() {
         m_slot.Load({m_slot, [this](bool loaded) {
-            loaded ? Notify(&Listener::OnAdsReady, "any") : Notify(&Listener::OnAdsError, kNoAdToLoad);
-        }});
+                         loaded ? Notify(&Listener::OnAdsReady, "any") : Notify(&Listener::OnAdsError, kNoAdToLoad);
+                     }});
     }
 
     void Notify(auto method, const auto&... arguments) const {
@@ -49,7 +50,7 @@ class StandIn final : public Advertisement {
 }  // namespace
 
 std::unique_ptr<Advertisement> Advertisement::MakeStandIn() {
- return std::make_unique<StandIn>();
+    return std::make_unique<StandIn>();
 }
 
 }  // namespace game::sdk::unity

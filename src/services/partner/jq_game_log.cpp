@@ -22,7 +22,8 @@ public:
     /// Returns as many of the newest as fit a user property.
     std::string Add(const std::string& eventName) {
         const std::lock_guard lock(m_mutex);
-        if (eventName != JQGameLogCode::log_time && eventName != JQGameLogCode::asset_change) m_names.push_back(eventName);
+        if (eventName != JQGameLogCode::log_time && eventName != JQGameLogCode::asset_change)
+            m_names.push_back(eventName);
         if (m_names.size() > MAX_LAST_EVENT) m_names.pop_front();
         std::string text;
         for (auto name = m_names.rbegin(); name != m_names.rend(); ++name) {
@@ -40,18 +41,20 @@ private:
 sdk::Parameters ToParameters(const BoxedTable& data, bool asText = false) {
     sdk::Parameters parameters;
     for (const auto& entry : data) {
-        std::visit([&]<class T>(const T& value) {
-            if constexpr (std::is_same_v<T, std::monostate>) {
-                throw engine::NullReference("There is no value for " + entry.first);
-            } else if constexpr (std::is_same_v<T, bool>) {
-                parameters.push_back({entry.first, value ? "True" : "False"});
-            } else {
-                parameters.push_back({entry.first, fmt::to_string(value)});
-                if constexpr (std::is_arithmetic_v<T>) {
-                    if (!asText) parameters.back().value = value;
+        std::visit(
+            [&]<class T>(const T& value) {
+                if constexpr (std::is_same_v<T, std::monostate>) {
+                    throw engine::NullReference("There is no value for " + entry.first);
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    parameters.push_back({entry.first, value ? "True" : "False"});
+                } else {
+                    parameters.push_back({entry.first, fmt::to_string(value)});
+                    if constexpr (std::is_arithmetic_v<T>) {
+                        if (!asText) parameters.back().value = value;
+                    }
                 }
-            }
-        }, entry.second);
+            },
+            entry.second);
     }
     return parameters;
 }
@@ -73,7 +76,9 @@ Routine SendOnWorker(std::string eventName, BoxedTable data, bool sendToAdjust) 
     JQGameLog::LogFacebook(eventName, data);
 }
 
-bool HasKey(const BoxedTable& table, const std::string& key) { return std::ranges::count(table, key, &BoxedTable::value_type::first) > 0; }
+bool HasKey(const BoxedTable& table, const std::string& key) {
+    return std::ranges::count(table, key, &BoxedTable::value_type::first) > 0;
+}
 
 }  // namespace
 
@@ -89,19 +94,33 @@ void JQGameLog::LogAdEvent(const std::string& eventName, const std::string& butt
     LogEvent(eventName, data);
 }
 
-void JQGameLog::LogAdRetry(int time) { LogEvent(JQGameLogCode::retry_ad, {{"retry_time", time}}); }
+void JQGameLog::LogAdRetry(int time) {
+    LogEvent(JQGameLogCode::retry_ad, {{"retry_time", time}});
+}
 
-void JQGameLog::ShowAdNetwork(const std::string& network) { LogEvent(JQGameLogCode::show_ad_network, {{"network", network}}); }
+void JQGameLog::ShowAdNetwork(const std::string& network) {
+    LogEvent(JQGameLogCode::show_ad_network, {{"network", network}});
+}
 
-void JQGameLog::LogEvent(const std::string& eventName, const BoxedTable& customData) { BaseLog(eventName, customData, true); }
+void JQGameLog::LogEvent(const std::string& eventName, const BoxedTable& customData) {
+    BaseLog(eventName, customData, true);
+}
 
-void JQGameLog::LogUserProperty(const std::string& key, const std::string& value) { sdk::Service<Analytics>().SetUserProperty(key, value); }
+void JQGameLog::LogUserProperty(const std::string& key, const std::string& value) {
+    sdk::Service<Analytics>().SetUserProperty(key, value);
+}
 
-void JQGameLog::LogRawEvent(const std::string& event_name, const BoxedTable& data) { FirebaseLogEvent(event_name, data); }
+void JQGameLog::LogRawEvent(const std::string& event_name, const BoxedTable& data) {
+    FirebaseLogEvent(event_name, data);
+}
 
-void JQGameLog::BaseLog(const std::string& eventName, const BoxedTable& data, bool sendToAdjust) { MyFirebase::RunRoutine(SendOnWorker(eventName, data, sendToAdjust)); }
+void JQGameLog::BaseLog(const std::string& eventName, const BoxedTable& data, bool sendToAdjust) {
+    MyFirebase::RunRoutine(SendOnWorker(eventName, data, sendToAdjust));
+}
 
-void JQGameLog::FirebaseLogEvent(const std::string& name, const BoxedTable& data) { sdk::Service<Analytics>().LogEvent(name, ToParameters(data)); }
+void JQGameLog::FirebaseLogEvent(const std::string& name, const BoxedTable& data) {
+    sdk::Service<Analytics>().LogEvent(name, ToParameters(data));
+}
 
 BoxedTable JQGameLog::CloneData(const BoxedTable& eventData) {
     BoxedTable clone;
@@ -121,7 +140,13 @@ void JQGameLog::LogFacebook(const std::string& eventName, const BoxedTable& data
 
 void MyAdjust::StartAdjust() {
     const BuildConfigs& build = BuildConfigs::Required();
-    sdk::Adjust::Config config{.appToken = build.AdjustKey, .production = true, .allowSuppressedLog = true, .debugLog = true, .eventBuffering = true, .startDelay = 3.5, .onAttributionChanged = &AttributionChangedCallback};
+    sdk::Adjust::Config config{.appToken = build.AdjustKey,
+                               .production = true,
+                               .allowSuppressedLog = true,
+                               .debugLog = true,
+                               .eventBuffering = true,
+                               .startDelay = 3.5,
+                               .onAttributionChanged = &AttributionChangedCallback};
     std::ranges::copy(build.AdjustSecrets, config.appSecret.begin());
     sdk::Service<sdk::Adjust>().Start(config);
 }
@@ -137,7 +162,11 @@ void MyAdjust::LogEvent(const std::string& eventName, const BoxedTable& eventDat
 void MyAdjust::AttributionChangedCallback(const sdk::Adjust::Attribution& attribution) {
     SimpleLog::Log("Attribution changed!");
     const auto& [tracker, network, campaign, adgroup, creative] = attribution;
-    const BoxedTable data{{Analytics::kParameterMedium, tracker}, {Analytics::kParameterSource, network}, {Analytics::kParameterCampaign, campaign}, {Analytics::kParameterGroupId, adgroup}, {Analytics::kParameterCreativeName, creative}};
+    const BoxedTable data{{Analytics::kParameterMedium, tracker},
+                          {Analytics::kParameterSource, network},
+                          {Analytics::kParameterCampaign, campaign},
+                          {Analytics::kParameterGroupId, adgroup},
+                          {Analytics::kParameterCreativeName, creative}};
     JQGameLog::FirebaseLogEvent(Analytics::kEventCampaignDetails, data);
     JQGameLog::FirebaseLogEvent(Analytics::kEventAppOpen, data);
     JQGameLog::LogUserProperty("network", network);

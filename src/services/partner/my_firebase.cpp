@@ -12,9 +12,13 @@ namespace {
 
 using sdk::DependencyStatus;
 
-sdk::Firebase& Firebase() { return sdk::Service<sdk::Firebase>(); }
+sdk::Firebase& Firebase() {
+    return sdk::Service<sdk::Firebase>();
+}
 
-sdk::FirebaseRemoteConfig& RemoteConfig() { return sdk::Service<sdk::FirebaseRemoteConfig>(); }
+sdk::FirebaseRemoteConfig& RemoteConfig() {
+    return sdk::Service<sdk::FirebaseRemoteConfig>();
+}
 
 template <class T>
 T ReadOr(const std::string& key, T fallback, auto reading) {
@@ -26,7 +30,9 @@ T ReadOr(const std::string& key, T fallback, auto reading) {
     }
 }
 
-std::string Text(DateTime time) { return StringFormat::DateTimeToString(time, StringFormat::DateTimeFormat::DateAndTime); }
+std::string Text(DateTime time) {
+    return StringFormat::DateTimeToString(time, StringFormat::DateTimeFormat::DateAndTime);
+}
 
 void LogOutcome(const std::string& prefix) {
     const sdk::ConfigInfo info = RemoteConfig().Info();
@@ -47,11 +53,17 @@ void FirebaseRemoteConfigTrigger::OnFrame() {
     if (std::exchange(isFetchedData, false)) MyFirebase::getInstance().OnFetchDataComplete();
 }
 
-int MyFirebase::GetRemoteConfigInt(const std::string& key, int defaultValue) { return ReadOr(key, defaultValue, &sdk::ConfigValue::LongValue); }
+int MyFirebase::GetRemoteConfigInt(const std::string& key, int defaultValue) {
+    return ReadOr(key, defaultValue, &sdk::ConfigValue::LongValue);
+}
 
-float MyFirebase::GetRemoteConfigFloat(const std::string& key, float defaultValue) { return ReadOr(key, defaultValue, &sdk::ConfigValue::DoubleValue); }
+float MyFirebase::GetRemoteConfigFloat(const std::string& key, float defaultValue) {
+    return ReadOr(key, defaultValue, &sdk::ConfigValue::DoubleValue);
+}
 
-std::string MyFirebase::GetRemoteConfigString(const std::string& key, const std::string& defaultValue) { return ReadOr(key, defaultValue, &sdk::ConfigValue::StringValue); }
+std::string MyFirebase::GetRemoteConfigString(const std::string& key, const std::string& defaultValue) {
+    return ReadOr(key, defaultValue, &sdk::ConfigValue::StringValue);
+}
 
 Task<sdk::ConfigInfo> MyFirebase::InitAsync() {
     SimpleLog::Log("Load firebase async");
@@ -93,8 +105,13 @@ Routine MyFirebase::StartAndFetch() {
 }
 
 void MyFirebase::InitializeRemoteConfig() {
-    RemoteConfig().SetDefaults({{KEY_ADS_CONFIG, GamePlayerPrefs::GetAdsConfig()}, {KEY_APP_VERSION, std::to_string(Constants::APP_VERSION_CODE)},
-        {LOG_LAST_EVENT, "3"}, {RETRY_AD_TIME, "1"}, {RETRY_AD_DELAY, "2"}, {LOG_FACEBOOK, "0"}, {RELOAD_AD_ALL, "0"}});
+    RemoteConfig().SetDefaults({{KEY_ADS_CONFIG, GamePlayerPrefs::GetAdsConfig()},
+                                {KEY_APP_VERSION, std::to_string(Constants::APP_VERSION_CODE)},
+                                {LOG_LAST_EVENT, "3"},
+                                {RETRY_AD_TIME, "1"},
+                                {RETRY_AD_DELAY, "2"},
+                                {LOG_FACEBOOK, "0"},
+                                {RELOAD_AD_ALL, "0"}});
     sdk::Service<sdk::FirebaseAnalytics>().SetCollectionEnabled(true);
 }
 

@@ -1,0 +1,105 @@
+#include "services/social/fb_api.hpp"
+
+#include <curl/curl.h>
+
+#include "core/single_instance.hpp"
+#include "engine/async/job.hpp"
+#include "services/social/outbound_links.hpp"
+
+namespace game {
+namespace {
+
+sdk::Facebook& Sdk() {
+    return sdk::Service<sdk::Facebook>();
+}
+
+std::size_t Append(char* bytes, std::size_t, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(bytes, count);
+    return count;
+}
+
+std::string Download(const std::string& url) {
+    constexpr long kTimeOutSeconds = 10;
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::string body;
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    for (const CURLoption flag : {CURLOPT_FOLLOWLOCATION, CURLOPT_FAILONERROR, CURLOPT_NOSIGNAL})
+        curl_easy_setopt(curl.get(), flag, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTimeOutSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    if (const CURLcode code = curl_easy_perform(curl.get())) throw std::runtime_error(curl_easy_strerror(code));
+    return body;
+}
+
+Routine FetchAvatar(std::string url, FB_API::AvatarCallback onTaskEnd) {
+    const auto picture = std::make_shared<std::optional<std::string>>();
+    const engine::Job job([picture, url] { *picture = Download(url); });
+    co_await job.StartOnOwnThread();
+    if (job.Exception()) Log::Info("Get Avatar error : " + url + "\nError: " + engine::Describe(job.Exception()));
+    onTaskEnd(*picture);
+}
+
+}  // namespace
+
+FB_API& FB_API::Instance() {
+    return SingleInstance<FB_API>::GetOrCreate("FB API", Lifetime::Application);
+}
+
+void FB_API::OnCreate() {
+    const Ref<FB_API> kept = SingleInstance<FB_API>::Get();
+    const std::string line = fmt::format("Scene đã tồn tại 1 FB_API: {}\nXóa FB_API: {}",
+                                         kept ? kept->GetObject().name : "", GetObject().name);
+    if (!SingleInstance<FB_API>::Claim(*this, Lifetime::Application, line) || Sdk().IsInitialized()) return;
+    Sdk().Init({this, &FB_API::SetInit}, [](bool gameShown) { Time::SetScale(gameShown ? 1 : 0); });
+}
+
+void FB_API::SetInit() {
+    Log::Info(Sdk().IsLoggedIn() ? "FB_API: FB Loggedin" : "FB_API: FB not Loggedin");
+}
+
+Routine FB_API::LoginOnceInitialised(LoginCallback authCallBack) {
+    while (!Sdk().IsInitialized()) co_await engine::EndOfFrame();
+    m_authCallBack = std::move(authCallBack);
+    Sdk().LogInWithReadPermissions({this, &FB_API::AuthCallBack});
+}
+
+void FB_API::Logout() {
+    if (IsLoggedIn()) Sdk().LogOut();
+}
+
+void FB_API::AuthCallBack(const sdk::Facebook::LoginResult& result) {
+    if (!result.error.empty()) {
+        Log::Info("FB_API: <color=red>" + result.error + "</color>");
+    } else if (IsLoggedIn()) {
+        Log::Info("<color=green>FB_API: FB LoggedIn</color>");
+        Log::Info("FB UserID: " + UserID());
+    } else {
+        Log::Info("<color=red>FB_API: FB not Loggedin</color>");
+    }
+    if (const LoginCallback callback = std::exchange(m_authCallBack, nullptr)) callback(result);
+}
+
+bool FB_API::IsLoggedIn() const {
+    return Sdk().IsLoggedIn() && !UserID().empty();
+}
+
+std::string FB_API::UserID() const {
+    return Sdk().CurrentAccessToken().userId;
+}
+
+std::optional<std::string> FB_API::GetAccessToken() const {
+    if (IsLoggedIn()) return Sdk().CurrentAccessToken().text;
+    Log::Error("Chưa login vào facebook");
+    return std::nullopt;
+}
+
+void FB_API::GetAvatar(AvatarCallback onTaskEnd) {
+    if (!IsLoggedIn() || graphHost.empty()) return onTaskEnd(std::nullopt);
+    StartRoutine(FetchAvatar(
+        fmt::format("https://{}/{}/picture?type=square&width=100&height=100", graphHost, EscapeUriData(UserID())),
+        std::move(onTaskEnd)));
+}
+
+}  // namespace game

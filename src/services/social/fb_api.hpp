@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "core/prelude.hpp"
+#include "sdk/partners.hpp"
+
+namespace game {
+
+/// Social login, and the player's profile picture.
+class FB_API final : public Component {
+public:
+    using LoginCallback = Callback<const sdk::Facebook::LoginResult&>;
+    /// With the bytes of the image file, or none.
+    using AvatarCallback = Callback<const std::optional<std::string>&>;
+
+    std::string graphHost;  ///< While it is empty, no picture is asked for.
+
+    static FB_API& Instance();
+
+    /// Waits for the SDK's initialisation first.
+    void Login(LoginCallback authCallBack) { StartRoutine(LoginOnceInitialised(std::move(authCallBack))); }
+    void Logout();
+    void AuthCallBack(const sdk::Facebook::LoginResult& result);
+    bool IsLoggedIn() const;
+    std::string UserID() const;
+    std::optional<std::string> GetAccessToken() const;
+    void GetAvatar(AvatarCallback onTaskEnd);
+    void SetInit();
+
+private:
+    void OnCreate() override;
+    Routine LoginOnceInitialised(LoginCallback authCallBack);
+
+    LoginCallback m_authCallBack;
+};
+
+}  // namespace game
