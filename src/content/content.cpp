@@ -1,7 +1,8 @@
 #include "content/content.hpp"
 
-#include "content/battle/battle_scenes.hpp"
 #include "content/ads/ads.hpp"
+#include "content/ads/demo_scenes.hpp"
+#include "content/battle/battle_scenes.hpp"
 #include "content/common/languages.hpp"
 #include "content/common/loading_view.hpp"
 #include "content/common/message_popups.hpp"
@@ -38,6 +39,7 @@ void RegisterContent() {
     RegisterKeyBar();
     RegisterPrizePopup();
     RegisterAds();
+    RegisterAdDemoScenes();
     RegisterViewTestScene();
     RegisterSplashScene();
 }
