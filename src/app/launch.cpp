@@ -2,9 +2,11 @@
 
 #include "ads/timing/ads_config_library.hpp"
 #include "content/content.hpp"
+#include "content/scenes/gate_scene.hpp"
 #include "core/async/thread_utility.hpp"
 #include "data/config/game_config_library.hpp"
 #include "engine/scene/scenes.hpp"
+#include "screens/start/gate_to_game.hpp"
 #include "services/analytics/analytics_config_library.hpp"
 
 namespace game {
@@ -22,8 +24,9 @@ void Launch(engine::Engine& engine, const std::string& scene) {
     engine.startupHooks.Add(GameConfigLibrary::AutoInitGameConfigLibrary);
     engine.startupHooks.Add(AnalyticsConfigLibrary::AutoInitAnalyticsConfigLibrary);
     engine.startupHooks.Add(AdsConfigLibrary::AutoInitAdsConfigLibrary);
+    // Every start passes through these two, so going on to them would never end.
+    if (scene != kFirstScene && scene != kGateScene) GateToGame::requestedScene() = scene;
     engine.Start(kFirstScene);
-    if (!scene.empty()) scenes.Load(scene);
 }
 
 }  // namespace game

@@ -11,8 +11,13 @@
 #include "content/fighter/skins.hpp"
 #include "content/maps/maps.hpp"
 #include "content/maps/pickups.hpp"
+#include "content/menu/direct_battles.hpp"
+#include "content/menu/service_popups.hpp"
 #include "content/menu/top_bars.hpp"
 #include "content/rewards/reward_popups.hpp"
+#include "content/scenes/developer_scene.hpp"
+#include "content/scenes/gate_scene.hpp"
+#include "content/scenes/main_menu_scene.hpp"
 #include "content/scenes/splash_scene.hpp"
 #include "content/scenes/view_test_scene.hpp"
 #include "content/weapons/weapons.hpp"
@@ -40,6 +45,11 @@ void RegisterContent() {
     RegisterPrizePopup();
     RegisterAds();
     RegisterAdDemoScenes();
+    RegisterServicePopups();
+    RegisterDirectBattles();
+    RegisterGateScene();
+    RegisterMainMenuScene();
+    RegisterDeveloperScene();
     RegisterViewTestScene();
     RegisterSplashScene();
 }

@@ -6,15 +6,20 @@
 
 namespace game {
 
+SceneObject& AddTitleCard(SceneObject& canvas) {
+    kit::Sunburst(canvas, {0.5f, 0.6f});
+    return kit::Place(kit::Logo(canvas), kit::Anchor::Center, {0, 190});
+}
+
 SceneTransitioner& BuildLoadingView(SceneObject& root) {
     using kit::Anchor::Center;
     auto& transitioner = root.Add<SceneTransitioner>();
     transitioner.m_viewAnimOfThis = kit::FullScreen(root, kit::Order::Loading);
 
-    kit::Sunburst(root, {0.5f, 0.6f});
+    SceneObject& logo = AddTitleCard(root);
     transitioner.m_mainBackground = kit::Layer(root, "Main Background").Add<engine::Image>();
     transitioner.m_mainBackground->preserveAspect = false;
-    kit::Place(kit::Logo(root), Center, {0, 190});
+    transitioner.m_mainBackground->GetObject().SetSiblingIndex(logo.SiblingIndex());
 
     SceneObject& progress = kit::Place(kit::Column(root, 900, 16), Center, {0, -230});
     kit::Text(progress, "loading_view", 60);

@@ -8,7 +8,7 @@
 namespace game::kit {
 
 /// One of art/icons: back, check, chest_closed, chest_open, close, coin, dice, gear, home, key, key_empty, left, lock,
-/// music, pause, play, plus, question, replay, right, shop, sound, star, star_empty, video.
+/// music, music_off, pause, play, plus, question, replay, right, shop, sound, sound_off, star, star_empty, video.
 engine::Sprite IconSprite(std::string_view name);
 
 engine::Image& Icon(SceneObject& parent, std::string_view name, float size = 96);

@@ -66,6 +66,18 @@ ViewAnim& StartOpen(ViewAnim& view, FirstAction::ActionType how) {
     return view;
 }
 
+void Opens(engine::Button& button, ViewAnim& view) {
+    button.onClick.Add(view, [&view] { view.Open(); });
+}
+
+void Closes(engine::Button& button, ViewAnim& view) {
+    button.onClick.Add(view, [&view] { view.Close(); });
+}
+
+void RegisterView(const std::string& name, Template::Builder builder) {
+    Template::Register("View/" + name, std::move(builder));
+}
+
 ElementButton& SelectButton(SceneObject& parent, std::string name, Vec2 size, Tone tone) {
     auto& button = Node(parent, std::move(name), size).Add<ElementButton>();
     Dress(button, tone);

@@ -28,6 +28,12 @@ PopupView Popup(SceneObject& root, const std::string& titleKey, Tone tone = Grap
 /// Has the view open by itself before its first frame, with notifications.
 ViewAnim& StartOpen(ViewAnim& view, FirstAction::ActionType how = FirstAction::ActionType::OpenInstant);
 
+void Opens(engine::Button& button, ViewAnim& view);
+void Closes(engine::Button& button, ViewAnim& view);
+
+/// Lets ViewResources create the view by that name.
+void RegisterView(const std::string& name, Template::Builder builder);
+
 /// A slab for a GroupButton or a ViewTab, which turns to Sun while it is selected. Put its contents on FaceOf it.
 ElementButton& SelectButton(SceneObject& parent, std::string name, Vec2 size, Tone tone = Cream);
 /// The same with the text of a language key, which also names its object.

@@ -48,7 +48,7 @@ void AddCoinBar(SceneObject& sceneRoot) {
 }
 
 void RegisterKeyBar() {
-    Template::Register(std::string("View/") + PopupKeyTop::kViewName, BuildKeyBar);
+    kit::RegisterView(PopupKeyTop::kViewName, BuildKeyBar);
 }
 
 }  // namespace game

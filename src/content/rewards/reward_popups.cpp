@@ -122,8 +122,7 @@ PopupClaimSkin& AddClaimPopup(SceneObject& root) {
     claim.viewAnim = popup.view;
     claim.skinIcon = Showcase(popup.column, 310, kit::Sky);
     claim.buttonClaim = kit::Button(popup.column, "claim_skin", "video", kit::Leaf, kOfferSize);
-    kit::Button(popup.column, "reward_no_thanks", kit::Slate, kRefusalSize)
-        .onClick.Add(popup.view, [&view = popup.view] { view.Close(); });
+    kit::Closes(kit::Button(popup.column, "reward_no_thanks", kit::Slate, kRefusalSize), popup.view);
     return claim;
 }
 
@@ -155,7 +154,7 @@ PopupSkinMissionManager& AddSkinMissionPopups(SceneObject& sceneRoot) {
 }
 
 void RegisterPrizePopup() {
-    Template::Register(std::string("View/") + PopupPrizeManagerV2::kViewName, BuildPrizePopup);
+    kit::RegisterView(PopupPrizeManagerV2::kViewName, BuildPrizePopup);
 }
 
 }  // namespace game

@@ -1,39 +1,41 @@
 #include "content/scenes/splash_scene.hpp"
 
 #include "content/ads/ads.hpp"
+#include "content/common/loading_view.hpp"
 #include "content/content.hpp"
-#include "content/palette.hpp"
+#include "content/kit/kit.hpp"
 #include "content/service_managers.hpp"
-#include "core/prelude.hpp"
-#include "engine/draw/camera.hpp"
-#include "engine/draw/sprite_renderer.hpp"
 #include "engine/scene/scenes.hpp"
-#include "engine/tween/tween.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/label.hpp"
+#include "engine/tween/ease.hpp"
+#include "screens/start/splash_scene_load_async.hpp"
+#include "ui/music/background_music_controller.hpp"
 
 namespace game {
 namespace {
 
-void AddTitleWord(SceneObject& title, const std::string& word, float y, Color color) {
-    auto& label = title.AddChild(word, {0, y}).Add<engine::Label>();
-    label.SetText(word);
-    label.style = {.size = 1.9f, .color = color, .outline = 0.2f, .outlineColor = palette::Ink};
+constexpr float kSplashSeconds = 1.1f;
+
+/// The logo tumbles in from above, and comes to rest where the loading view has it.
+engine::Animator& AddTumble(SceneObject& logo) {
+    const auto pose = [&logo, rest = kit::RectTransform::Of(logo).AnchoredPosition()](float time, float) {
+        const float away = 1 - engine::Eased(engine::Ease::OutBack, engine::Clamp01(time / 0.7f));
+        kit::RectTransform::Of(logo).SetAnchoredPosition(rest + Vec2(0, 900 * away));
+        logo.transform.SetLocalAngle(200 * away);
+        logo.transform.SetLocalScale(1 - 0.7f * away);
+    };
+    auto& animator = logo.Add<engine::Animator>();
+    animator.states = {{.name = "Tumble", .duration = kSplashSeconds, .pose = pose}};
+    return animator;
 }
 
 void BuildSplashScene(SceneObject& root) {
     AddServiceManagers(root);
     AddAdsFacade(root);
-    root.AddChild("Camera").Add<engine::Camera>().halfHeight = 8;
-    root.AddChild("Backdrop").Add<engine::SpriteRenderer>(engine::Sprite("art/splash/backdrop.svg"), -1);
+    root.AddChild("Background Music").Add<BackgroundMusicController>().m_useSoundStart = false;
 
-    SceneObject& title = root.AddChild("Title", {0, 3});
-    title.Add<engine::Canvas>(engine::Renderer::Space::World);
-    AddTitleWord(title, "TUMBLE", 0.85f, palette::Sun);
-    AddTitleWord(title, "DUEL", -0.85f, palette::White);
-    title.transform.SetAngle(4);
-    title.transform.SetLocalScale(0);
-    engine::Tween::Scale(title, 1, 0.5f).SetEase(engine::Ease::OutBack);
+    SceneObject& screen = root.AddChild("Splash");
+    kit::Canvas(screen);
+    screen.Add<SplashSceneLoadAsync>().splashAnimator = AddTumble(AddTitleCard(screen));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ Event<>& AddAction(SceneObject& page, const std::string& key) {
 void BuildTestPopup(SceneObject& root) {
     const auto popup = kit::Popup(root, "test_named");
     kit::Paragraph(popup.column, "test_long");
-    kit::CloseButton(popup).onClick.Add(popup.view, [&view = popup.view] { view.Close(); });
+    kit::Closes(kit::CloseButton(popup), popup.view);
 }
 
 void FillViewsPage(SceneObject& page, SceneObject& canvas) {
@@ -96,7 +96,7 @@ void BuildViewTestScene(SceneObject& root) {
 }  // namespace
 
 void RegisterViewTestScene() {
-    Template::Register(std::string("View/") + kNamedView, BuildTestPopup);
+    kit::RegisterView(kNamedView, BuildTestPopup);
     State<engine::Scenes>().Register(kScene, BuildViewTestScene);
 }
 

@@ -1,0 +1,102 @@
+#include "content/scenes/developer_scene.hpp"
+
+#include "content/kit/kit.hpp"
+#include "content/kit/views.hpp"
+#include "content/menu/settings_popups.hpp"
+#include "content/menu/top_bars.hpp"
+#include "content/rewards/reward_popups.hpp"
+#include "data/inventory/key_prize_di.hpp"
+#include "engine/scene/scenes.hpp"
+#include "screens/connection/popup_loading_overlay_all.hpp"
+#include "screens/dev/popup_cheat_manager.hpp"
+#include "screens/menu/popup_rate_manager.hpp"
+#include "screens/rewards/popup_prize_manager_v2.hpp"
+#include "screens/top_bars/popup_key_top.hpp"
+#include "ui/orientation/switch_orientation_screen.hpp"
+#include "ui/toasts/toast_multiple.hpp"
+#include "ui/transition/scene_transitioner.hpp"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kActionSize{470, 124};
+
+/// Its text is for developers, and is not translated.
+engine::Button& Action(SceneObject& parent, const std::string& text, kit::Tone tone, Vec2 size = kActionSize) {
+    engine::Button& button = kit::Button(parent, "", tone, size);
+    button.GetObject().name = text;
+    kit::LabelOf(button).SetText(text);
+    return button;
+}
+
+ViewAnim& AddCheatPanel(SceneObject& root) {
+    constexpr Vec2 kSize{720, 124};
+    constexpr int kCoins = 1000;
+    auto& cheats = root.Add<PopupCheatManager>();
+    const auto popup = kit::Popup(root, "", kit::Coral);
+    popup.title.SetText("Cheats");
+    kit::Closes(kit::CloseButton(popup), popup.view);
+    cheats.viewAnim = popup.view;
+
+    Action(popup.column, "+1 key", kit::Sun, kSize).onClick.Add(&cheats, &PopupCheatManager::PlusKey);
+    Action(popup.column, fmt::format("+{} coins", kCoins), kit::Sun, kSize).onClick.Add(cheats, [&cheats] {
+        cheats.PlusCoin(kCoins);
+    });
+    Action(popup.column, "Unlock all weapons", kit::Sky, kSize)
+        .onClick.Add(&cheats, &PopupCheatManager::UnlockAllWeapon);
+    cheats.buttonSkinMission = Action(popup.column, "Skin Mission", kit::Leaf, kSize);
+    cheats.buttonSkinMission->onClick.Add(&cheats, &PopupCheatManager::CompleteSkinMission);
+    cheats.textSkinMissionProgress = kit::LabelOf(*cheats.buttonSkinMission);
+    return popup.view;
+}
+
+void OpenChests() {
+    // The popup offers no way out before a chest has been opened.
+    if (KeyPrizeDI::GetAmount() == 0) return ToastMultiple::Show("Not enough keys");
+    PopupPrizeManagerV2::Instance().Open();
+    PopupKeyTop::Instance().Open();
+}
+
+Routine ShowOverlayBriefly() {
+    PopupLoadingOverlayAll::Instance().Open();
+    co_await engine::RealSeconds(3);
+    PopupLoadingOverlayAll::Instance().Close();
+}
+
+void GoToMainMenu() {
+    SwitchOrientationScreen::SwitchToPortrait();
+    SceneTransitioner::Default().LoadSceneAsync("Main Menu");
+}
+
+void AddPopupActions(SceneObject& root, SceneObject& actions) {
+    kit::Opens(Action(actions, "Cheats", kit::Coral), AddCheatPanel(root.AddChild("Popup Cheat")));
+    kit::Opens(Action(actions, "Settings", kit::Sky), AddSliderSettingsPopup(root));
+    Action(actions, "Chests", kit::Sky).onClick.Add(OpenChests);
+    PopupSkinMissionManager& mission = AddSkinMissionPopups(root);
+    Action(actions, "Mission step", kit::Sky).onClick.Add(mission, [&mission] { mission.CheckAndOpen(true); });
+    Action(actions, "Hide mission", kit::Sky).onClick.Add(&mission, &PopupSkinMissionManager::Close);
+    Action(actions, "Rating", kit::Sky).onClick.Add(PopupRateManager::Open);
+    Action(actions, "Overlay", kit::Sky).onClick.Add(ShowOverlayBriefly);
+}
+
+void BuildDeveloperScene(SceneObject& root) {
+    SceneObject& screen = root.AddChild("Developer");
+    kit::Canvas(screen, kit::Order::Screen - 1);
+    kit::Sunburst(screen);
+    AddCoinBar(root);
+
+    SceneObject& actions =
+        kit::Place(kit::Grid(screen, 2, kActionSize, 20), kit::Anchor::Bottom, {0, kit::kBannerHeight + 30});
+    AddPopupActions(root, actions);
+    Action(actions, "Portrait", kit::Night).onClick.Add(SwitchOrientationScreen::SwitchToPortrait);
+    Action(actions, "Landscape", kit::Night).onClick.Add(SwitchOrientationScreen::SwitchToLandscape);
+    Action(actions, "Main Menu", kit::Leaf).onClick.Add(GoToMainMenu);
+}
+
+}  // namespace
+
+void RegisterDeveloperScene() {
+    State<engine::Scenes>().Register("Developer", BuildDeveloperScene);
+}
+
+}  // namespace game
