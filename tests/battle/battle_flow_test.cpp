@@ -22,6 +22,7 @@
 #include "ragdoll/weapons/weapon_manager.hpp"
 #include "screens/rewards/popup_prize_manager_v2.hpp"
 #include "support/fingers.hpp"
+#include "support/held_ads.hpp"
 #include "support/player_test.hpp"
 #include "support/scripted_firebase.hpp"
 #include "ui/music/background_music_controller.hpp"
@@ -33,28 +34,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Full-screen ads that stay up until the test ends them.
-struct HeldAds final : AdsService {
-    Texts shown;
-    AdsToken last;
-
-    AdsToken Show(const std::string& kind, const AdsParameters& parameters) {
-        shown.push_back(kind + ": " + parameters->at("where"));
-        return last = AdsToken();
-    }
-
-    bool IsInterstitialReady() override { return true; }
-    bool IsRewardedReady() override { return true; }
-    bool IsBannerReady() override { return false; }
-    void LoadInterstitial() override {}
-    void LoadRewarded() override {}
-    void LoadBanner() override {}
-    AdsToken ShowInterstitial(AdsParameters parameters) override { return Show("interstitial", parameters); }
-    AdsToken ShowRewarded(AdsParameters parameters) override { return Show("rewarded", parameters); }
-    AdsToken ShowBanner(BannerPosition, BannerSize, AdsParameters) override { return {}; }
-    void HideBanner() override {}
-};
 
 struct SkillRecorder final : Weapon {
     std::vector<Vec2> skills;

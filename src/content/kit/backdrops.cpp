@@ -33,7 +33,8 @@ public:
 private:
     void OnFrame() override {
         constexpr float kDegreesASecond = 5;
-        GetTransform().Rotate({0, 0, -kDegreesASecond * Time::RealDelta()});
+        // By the clock, so that the same backdrop goes on without a jump in the next scene.
+        GetTransform().SetLocalAngle(static_cast<float>(std::fmod(-kDegreesASecond * Time::RealNow(), 360)));
     }
 };
 

@@ -88,7 +88,7 @@ void BuildSkinCell(SceneObject& root) {
 void AddPrizeHeading(PopupPrizeManagerV2& popup, SceneObject& heading) {
     popup.imageTopPrizeIcon = Showcase(heading, 250, kit::Sun);
     popup.topPrizeCoinIcon = kit::IconSprite("coin");
-    kit::Place(kit::Text(heading, "prize_title", 92, 540), Anchor::Center, {0, 215});
+    kit::Place(kit::Text(heading, "prize_title", 84, 490), Anchor::Center, {0, 215});
     SceneObject& tag = kit::Place(kit::Pill(heading, {320, 68}, palette::Coral), Anchor::Center, {0, -132}).GetObject();
     kit::Text(tag, "prize_top", 42, 280);
 }
@@ -123,6 +123,7 @@ PopupClaimSkin& AddClaimPopup(SceneObject& root) {
     claim.skinIcon = Showcase(popup.column, 310, kit::Sky);
     claim.buttonClaim = kit::Button(popup.column, "claim_skin", "video", kit::Leaf, kOfferSize);
     kit::Closes(kit::Button(popup.column, "reward_no_thanks", kit::Slate, kRefusalSize), popup.view);
+    popup.header.SetSiblingIndex(popup.column.ChildCount());  // Over the rays.
     return claim;
 }
 

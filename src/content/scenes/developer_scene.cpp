@@ -30,7 +30,7 @@ engine::Button& Action(SceneObject& parent, const std::string& text, kit::Tone t
 }
 
 ViewAnim& AddCheatPanel(SceneObject& root) {
-    constexpr Vec2 kSize{720, 124};
+    constexpr Vec2 kSize{396, 140};
     constexpr int kCoins = 1000;
     auto& cheats = root.Add<PopupCheatManager>();
     const auto popup = kit::Popup(root, "", kit::Coral);
@@ -38,13 +38,14 @@ ViewAnim& AddCheatPanel(SceneObject& root) {
     kit::Closes(kit::CloseButton(popup), popup.view);
     cheats.viewAnim = popup.view;
 
-    Action(popup.column, "+1 key", kit::Sun, kSize).onClick.Add(&cheats, &PopupCheatManager::PlusKey);
-    Action(popup.column, fmt::format("+{} coins", kCoins), kit::Sun, kSize).onClick.Add(cheats, [&cheats] {
+    SceneObject& grid = kit::Grid(popup.column, 2, kSize);
+    Action(grid, "+1 key", kit::Sun, kSize).onClick.Add(&cheats, &PopupCheatManager::PlusKey);
+    Action(grid, fmt::format("+{} coins", kCoins), kit::Sun, kSize).onClick.Add(cheats, [&cheats] {
         cheats.PlusCoin(kCoins);
     });
-    Action(popup.column, "Unlock all weapons", kit::Sky, kSize)
+    Action(grid, "All weapons", kit::Sky, kSize)
         .onClick.Add(&cheats, &PopupCheatManager::UnlockAllWeapon);
-    cheats.buttonSkinMission = Action(popup.column, "Skin Mission", kit::Leaf, kSize);
+    cheats.buttonSkinMission = Action(grid, "Skin Mission", kit::Leaf, kSize);
     cheats.buttonSkinMission->onClick.Add(&cheats, &PopupCheatManager::CompleteSkinMission);
     cheats.textSkinMissionProgress = kit::LabelOf(*cheats.buttonSkinMission);
     return popup.view;
@@ -55,6 +56,7 @@ void OpenChests() {
     if (KeyPrizeDI::GetAmount() == 0) return ToastMultiple::Show("Not enough keys");
     PopupPrizeManagerV2::Instance().Open();
     PopupKeyTop::Instance().Open();
+    PopupPrizeManagerV2::Instance().viewAnim->ViewActionOnce().OnClose.Add([] { PopupKeyTop::Instance().Close(); });
 }
 
 Routine ShowOverlayBriefly() {
@@ -84,6 +86,7 @@ void BuildDeveloperScene(SceneObject& root) {
     kit::Canvas(screen, kit::Order::Screen - 1);
     kit::Sunburst(screen);
     AddCoinBar(root);
+    PopupKeyTop::Instance();  // The main menu has not made it, and a cheated key should show.
 
     SceneObject& actions =
         kit::Place(kit::Grid(screen, 2, kActionSize, 20), kit::Anchor::Bottom, {0, kit::kBannerHeight + 30});

@@ -26,12 +26,13 @@ void BuildGateScene(SceneObject& root) {
     kit::Canvas(screen, kOrder);
     AddTitleCard(screen);
     SceneObject& status = kit::Layer(screen, "Status");
-    kit::Place(kit::Text(status, "gate_starting", 60), kit::Anchor::Center, {0, -182});
+    kit::Place(kit::Text(status, "loading_view", 60), kit::Anchor::Center, {0, -153});
 
     auto& gate = screen.Add<GateToGame>();
     gate.viewAnim = kit::FadingView(status);
     gate.viewLoginFailed = AddLoginFailedPopup(root.AddChild("Popup Login Failed"));
     gate.sceneTransitioner = BuildLoadingView(root.AddChild("Gate Transitioner"));
+    gate.sceneTransitioner->m_viewAnimOfThis->m_openDuration = 0.01f;  // A cut: it only adds its bar to the picture.
     gate.timeOnlineTemplate = TimeOnlineTemplate();
 }
 

@@ -1,0 +1,111 @@
+#include <fstream>
+
+#include "app/launch.hpp"
+#include "data/history/time_online_manager.hpp"
+#include "data/profile/counters.hpp"
+#include "data/profile/setting_di.hpp"
+#include "data/setup/character_setup_di.hpp"
+#include "engine/application.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/sound/sound_manager.hpp"
+#include "sdk/service.hpp"
+#include "support/engine_test.hpp"
+#include "support/fingers.hpp"
+#include "support/scripted_firebase.hpp"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// The whole game, from its launch.
+class StartUp : public testing::Test {
+protected:
+    /// Quits first, if it is running. `prepare` runs before the launch.
+    void Start(const std::function<void()>& prepare = [] {}, const std::string& scene = {}) {
+        game.reset();
+        scenes.clear();
+        engine::Config config = BaseConfig();
+        config.dataFolder = folder.Path();
+        config.logSink = [this](engine::LogLevel level, const std::string& line) {
+            EXPECT_NE(level, engine::LogLevel::Exception) << line;
+            if (level == engine::LogLevel::Error) errors.push_back(line);
+        };
+        game.emplace(std::move(config));
+        State<engine::Scenes>().onLoaded.Add([this](const std::string& name) { scenes.push_back(name); });
+        prepare();
+        Launch(*game, scene);
+    }
+
+    [[nodiscard]] bool CanTapWithin(double secondsFromLaunch, const std::string& button) {
+        while (Time::RealNow() < secondsFromLaunch) {
+            game->RunFrame();
+            if (engine::Inspection::FindPressable(button)) return true;
+        }
+        return false;
+    }
+
+    engine::TemporaryFolder folder;
+    Texts errors;
+    Texts scenes;
+    std::optional<engine::Engine> game;
+};
+
+TEST_F(StartUp, LeadsToTheMenuAndReportsHowLongItTook) {
+    Start();
+    ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+    EXPECT_THAT(scenes, ElementsAre("Splash", "Gate To Game", "Main Menu"));
+    const Texts journal = TakeJournal();
+    for (const std::string event : {"load_firebase_done", "load_game_done", "load_splash_to_home_done"}) {
+        EXPECT_THAT(journal, Contains(StartsWith(event)).Times(1));
+    }
+    EXPECT_THAT(journal, Contains(StartsWith(R"(load_game_done {"load_time":1.)"))) << "less the transition's 2 s";
+    EXPECT_TRUE(TimeOnlineManager::Instance());
+    EXPECT_TRUE(engine::SoundManager::IsPlaying("music/menu"));
+
+    SettingDI::Save({.musicVolume = 0});
+    Start();
+    ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+    EXPECT_EQ(OpenGameDI::Load().numberOfTimeOpenGame, 2);
+    EXPECT_EQ(State<engine::AudioMixer>().GetFloat("Music"), -80);
+}
+
+TEST_F(StartUp, AFirstPlayTypeLeadsIntoABattleOnlyOnce) {
+    Start([] { WriteRemoteConfig(R"({"first_play_type": "one_play_weapon_random"})"); });
+    ASSERT_TRUE(CanTapWithin(6, "Pause"));
+    EXPECT_THAT(scenes, ElementsAre("Splash", "Gate To Game", "One Player"));
+    EXPECT_EQ(CharacterSetupDI::GetWeaponId(0), "");
+    EXPECT_THAT(TakeJournal(), Contains(StartsWith("load_splash_to_battle_done")));
+    Start();
+    EXPECT_TRUE(CanTapWithin(6, "1 Player"));
+}
+
+TEST_F(StartUp, WaitsThreeSecondsForTheRemoteConfigurationAtMost) {
+    Start([] { sdk::Install<sdk::FirebaseRemoteConfig, ScriptedRemoteConfig>().fetchSeconds = 100; }, "Developer");
+    EXPECT_FALSE(CanTapWithin(6.5, "Cheats"));
+    EXPECT_TRUE(CanTapWithin(8, "Cheats"));
+    EXPECT_THAT(scenes, ElementsAre("Splash", "Gate To Game", "Developer"));
+}
+
+TEST_F(StartUp, AskingForTheGateItselfIsAnOrdinaryStart) {
+    Start([] {}, "Gate To Game");
+    EXPECT_TRUE(CanTapWithin(6, "1 Player"));
+}
+
+TEST_F(StartUp, GoesNoFurtherThanTheGateIfTheSaveCannotBeOpened) {
+    std::ofstream(folder.Path() / "UserData") << "in the folder's place";
+    Start();
+    EXPECT_FALSE(CanTapWithin(10, "1 Player"));
+    EXPECT_THAT(scenes, ElementsAre("Splash", "Gate To Game"));
+    EXPECT_THAT(engine::Inspection::Texts(), Contains(HasSubstr("could not be opened")));
+    EXPECT_THAT(errors, Contains(HasSubstr("UserData"))) << "the reason";
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "UserData"));
+    Fingers(*game).Tap("Quit");
+    EXPECT_TRUE(engine::Application::ExitStatus());
+}
+
+}  // namespace
+}  // namespace game
