@@ -138,7 +138,8 @@ TEST_F(MainMenu, TheSoundSwitchesWorkTheMixerAndAreStored) {
 }
 
 TEST_F(MainMenu, AsksForARatingOnceAfterThreeWins) {
-    for (const auto wins : {OnePlayerGameModeManagerV2::winsContinuously, TwoPlayerGameModeManagerV2::winsContinuously}) {
+    for (const auto wins :
+         {OnePlayerGameModeManagerV2::winsContinuously, TwoPlayerGameModeManagerV2::winsContinuously}) {
         wins() = 2;
     }
     GoTo("Main Menu");

@@ -12,6 +12,7 @@
 #include "core/prelude.hpp"
 #include "engine/application.hpp"
 #include "engine/draw/picture.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/scene_graph.hpp"
 #include "engine/scene/scenes.hpp"
@@ -102,9 +103,10 @@ void Playtest::Run(std::istream& script) {
 
 void Playtest::Step(const std::string& line) {
     static const std::map<std::string, void (Playtest::*)(const std::string&)> kSteps{
-        {"wait", &Playtest::Wait},     {"until", &Playtest::Until}, {"tap", &Playtest::Tap},
-        {"back", &Playtest::Back},     {"shot", &Playtest::Shot},   {"state", &Playtest::PrintState},
-        {"monkey", &Playtest::Monkey}, {"stick", &Playtest::Stick}, {"release", &Playtest::Release},
+        {"wait", &Playtest::Wait},       {"until", &Playtest::Until}, {"tap", &Playtest::Tap},
+        {"back", &Playtest::Back},       {"shot", &Playtest::Shot},   {"state", &Playtest::PrintState},
+        {"monkey", &Playtest::Monkey},   {"stick", &Playtest::Stick}, {"release", &Playtest::Release},
+        {"network", &Playtest::Network},
     };
     const auto [name, argument] = FirstWordAndRest(Trimmed(line));
     if (name.empty() || name.starts_with('#')) return;
@@ -164,6 +166,11 @@ void Playtest::Back(const std::string& nothing) {
         State<engine::Input>().Push(engine::KeyEvent{engine::Key::Escape, down});
         if (!engine::Application::ExitStatus()) RunFrames(1);
     }
+}
+
+void Playtest::Network(const std::string& onOrOff) {
+    if (onOrOff != "on" && onOrOff != "off") throw StepFailure("The network is either on or off");
+    State<engine::Device>().internetReachable = onOrOff == "on";
 }
 
 void Playtest::Monkey(const std::string& seconds) {

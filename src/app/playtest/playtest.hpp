@@ -39,6 +39,7 @@ private:
     void Stick(const std::string& playerAndAxis);
     void Release(const std::string& player);
     void Back(const std::string& nothing);
+    void Network(const std::string& onOrOff);
     void Monkey(const std::string& seconds);
     void Shot(const std::string& file);
     void PrintState(const std::string& nothing);

@@ -43,8 +43,7 @@ ViewAnim& AddCheatPanel(SceneObject& root) {
     Action(grid, fmt::format("+{} coins", kCoins), kit::Sun, kSize).onClick.Add(cheats, [&cheats] {
         cheats.PlusCoin(kCoins);
     });
-    Action(grid, "All weapons", kit::Sky, kSize)
-        .onClick.Add(&cheats, &PopupCheatManager::UnlockAllWeapon);
+    Action(grid, "All weapons", kit::Sky, kSize).onClick.Add(&cheats, &PopupCheatManager::UnlockAllWeapon);
     cheats.buttonSkinMission = Action(grid, "Skin Mission", kit::Leaf, kSize);
     cheats.buttonSkinMission->onClick.Add(&cheats, &PopupCheatManager::CompleteSkinMission);
     cheats.textSkinMissionProgress = kit::LabelOf(*cheats.buttonSkinMission);
