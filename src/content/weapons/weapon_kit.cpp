@@ -2,6 +2,7 @@
 
 #include "content/fighter/fighter_layout.hpp"
 #include "content/palette.hpp"
+#include "content/weapons/effect_kit.hpp"
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/physics/collider.hpp"
 #include "ragdoll/damage/collision_send_damage.hpp"
@@ -9,6 +10,9 @@
 
 namespace game::weapon_kit {
 namespace {
+
+using effect_kit::AddBurst;
+using effect_kit::AddFlash;
 
 engine::Sprite Art(const std::string& name) {
     return engine::Sprite("art/weapons/" + name + ".svg");
@@ -20,24 +24,6 @@ engine::Body& AddBody(SceneObject& object, const engine::Shape& shape, float mas
     body.mass = mass;
     object.Add<engine::Collider>(shape);
     return body;
-}
-
-engine::ParticleSystem& AddBurst(SceneObject& parent, const std::string& art, int count, int order) {
-    auto& burst = parent.AddChild(art).Add<engine::ParticleSystem>();
-    burst.sprite = engine::Sprite("art/effects/" + art + ".svg");
-    burst.sortingOrder = fighter::kEffectOrder + order;
-    burst.burst = count;
-    burst.alphaOverLife = {1};
-    return burst;
-}
-
-engine::ParticleSystem& AddFlash(SceneObject& parent, const std::string& art, float size, int order) {
-    auto& flash = AddBurst(parent, art, 1, order);
-    flash.startSize = {size};
-    flash.startAngle = {0, 360};
-    flash.startLifetime = {0.26f};
-    flash.sizeOverLife = {0.65f, 1, 0.95f, 0.75f, 0};
-    return flash;
 }
 
 /// The outer star takes the tint and the size of the hit. Its children, a bright core and sparks, play along.

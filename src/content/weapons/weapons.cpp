@@ -1,6 +1,12 @@
 #include "content/weapons/weapons.hpp"
 
+#include "content/weapons/guitar_template.hpp"
+#include "content/weapons/gun_template.hpp"
+#include "content/weapons/ice_cream_template.hpp"
+#include "content/weapons/katana_template.hpp"
 #include "content/weapons/melee_weapons.hpp"
+#include "content/weapons/portal_gun_template.hpp"
+#include "content/weapons/screpter_template.hpp"
 
 namespace game {
 namespace {
@@ -14,8 +20,14 @@ void Register(const std::string& id, Template::Builder builder) {
 }  // namespace
 
 void RegisterWeapons() {
+    Register("guitar", BuildGuitar);
+    Register("gun", BuildGun);
     Register("hammer", BuildHammer);
+    Register("ice cream", BuildIceCream);
+    Register("katana", BuildKatana);
     Register("lance", BuildLance);
+    Register("portal gun", BuildPortalGun);
+    Register("screpter", BuildScrepter);
     Register("sword", BuildSword);
 }
 

@@ -45,14 +45,14 @@ public:
     /// fighter back. MovePosition acts in the next physics step; SetPosition teleports.
     void MovePosition(Vec2 position) const;
     void SetPosition(Vec2 position) const;
+    /// The parts, and what is jointed on.
+    std::vector<Ref<engine::Body>> JointedBodies() const;
 
     void IgnoreCollision(std::span<const Ref<engine::Collider>> colliders) const;
     void IgnoreCollision(engine::Collider& collider) const;
     void SetActiveMuscle(bool value) const;
 
 private:
-    std::vector<Ref<engine::Body>> JointedBodies() const;
-
     PartsById m_dictPart;
     double m_lastTimeTouchingEnvironment = 0;
 };
