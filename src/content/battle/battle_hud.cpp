@@ -111,7 +111,9 @@ BattleUIManager& AddClassicHud(SceneObject& sceneRoot) {
     const auto [joystickP1, joystickP2] = AddSticks(area, Players::Two);
     hud.joystickP1 = joystickP1;
     hud.joystickP2 = joystickP2;
-    hud.objOverlay = kit::Dimmer(root, palette::Ink.WithAlpha(0.5f)).GetObject();
+    engine::Image& overlay = kit::Dimmer(root, palette::Ink.WithAlpha(0.5f));
+    overlay.blocksPointer = false;  // Fingers may settle on the sticks during the countdown.
+    hud.objOverlay = overlay.GetObject();
 
     SceneObject& front = kit::SafeArea(root);
     hud.buttonPause = AddPauseButton(front);
