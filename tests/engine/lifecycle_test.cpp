@@ -145,6 +145,18 @@ TEST_F(Lifecycle, AnObjectLastsUntilTheFramesEndAndAChildCanBeSavedUntilThen) {
     EXPECT_EQ(saved->transform.Position2D(), Vec2(11, 2));
 }
 
+TEST_F(Lifecycle, AChildSavedByItsParentsLastHookRunsOn) {
+    Recorder& parent = Make("parent ");
+    SceneObject& child = parent.GetObject().AddChild("child");
+    child.Add<Recorder>("", calls);
+    parent.on["destroy"] = [&child] { child.SetParent(nullptr); };
+    parent.GetObject().Destroy();
+    RunFrames();
+    TakeCalls();
+    RunFrames();
+    EXPECT_THAT(calls, testing::IsSupersetOf({"start", "frame"}));
+}
+
 TEST_F(Lifecycle, RemovingAComponentLeavesItsObject) {
     Recorder& recorder = Make();
     SceneObject& object = recorder.GetObject();

@@ -93,8 +93,18 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
         if (above.x * above.y * above.z != 0) transform.SetLocalScale(scale / above);
     }
     State<SceneGraph>().NoteReparenting();
+    const bool wasDoomed = IsDoomed();
     PropagateDoom();
     RefreshActive();
+    if (!wasDoomed || IsDoomed()) return;
+
+    // Moved to safety: while doomed, its components may have been put to sleep or have missed their first run.
+    std::vector<Component*> rescued;
+    CollectComponents(rescued, true);
+    for (Component* component : rescued) {
+        component->Refresh();
+        if (!component->m_started) State<SceneGraph>().StartLater(*component);
+    }
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
