@@ -91,6 +91,25 @@ TEST_F(RagdollControl, ArmAndWeaponFollowTheStickAllTheWayRound) {
     }
 }
 
+TEST_F(RagdollControl, TheSecondAimingRuleStraightensAnArmThatIsBentAcrossTheAim) {
+    const HandController& hands = Spawn<HandController>();
+    const auto segment = [this](float angle) -> RagdollPart& {
+        return Spawn<RagdollPart>([angle](RagdollPart& part) {
+            part.GetTransform().SetPosition(Vec2(0, 40));
+            part.GetTransform().SetAngle(angle);
+            part.GetObject().Add<engine::Body>().angularDrag = 0;
+        });
+    };
+    for (const auto& [lowerStart, lowerEnd] : {std::pair(20.0f, 0.0f), std::pair(-20.0f, 40.0f)}) {
+        const RagdollPart& upper = segment(40);
+        const RagdollPart& lower = segment(lowerStart);
+        hands.ControllHand2(upper, lower, {1, 0});
+        ASSERT_TRUE(RunUntil([&] { return upper.rigidbody2D().Rotation() < 39; }));
+        EXPECT_NEAR(upper.rigidbody2D().Rotation(), 0, 0.5);
+        EXPECT_NEAR(lower.rigidbody2D().Rotation(), lowerEnd, 0.5);
+    }
+}
+
 TEST_F(RagdollControl, ADeactivatedFighterLetsGoAndObeysNothing) {
     const Sparrer fighter = SpawnFighter();
     RagdollController& controller = *fighter.controller;

@@ -3,6 +3,7 @@
 #include "core/time_scale_controller.hpp"
 #include "engine/physics/collider.hpp"
 #include "ragdoll/control/hand_controller.hpp"
+#include "ragdoll/weapons/bullet.hpp"
 #include "ragdoll/weapons/hammer.hpp"
 #include "ragdoll/weapons/lance.hpp"
 #include "ragdoll/weapons/sword.hpp"
@@ -74,6 +75,41 @@ TEST_F(HandWeapons, AWeaponTurnsOnlyForAnAimThatItsArmIsNear) {
     EXPECT_TRUE(turnsFor(engine::DirectionOf(59)));
     EXPECT_FALSE(turnsFor(engine::DirectionOf(61)));
     EXPECT_FALSE(turnsFor({}));
+}
+
+TEST_F(HandWeapons, EachOfTwoWeaponsIsHeldByAndWaitsForItsOwnArm) {
+    struct Pair final : HandWeapon_TwoWeapon {
+        void UseSkill(Vec2) override {}
+    };
+    auto& pair = Spawn<Pair>();
+    for (auto [body, joint] : {std::pair(&pair.weaponRbLeftHand, &pair.weaponJointLeftHand),
+                               std::pair(&pair.weaponRbRightHand, &pair.weaponJointRightHand)}) {
+        SceneObject& blade = pair.GetObject().AddChild("Blade", {0, 40});
+        *body = blade.Add<engine::Body>();
+        *joint = blade.Add<engine::HingeJoint>();
+        (*joint)->SetEnabled(false);  // Only the muscle is to turn it.
+    }
+    RagdollPartManager& parts = *SpawnFighter().parts;
+    pair.SetupToRagdoll(parts);
+    EXPECT_EQ(pair.weaponJointLeftHand->connectedBody.Get(), &parts.GetPartById("arm left lower")->rigidbody2D());
+    EXPECT_EQ(pair.weaponJointRightHand->connectedBody.Get(), &parts.GetPartById("arm right lower")->rigidbody2D());
+
+    parts.GetPartById("arm left upper")->GetTransform().SetAngle(90);
+    parts.GetPartById("arm right upper")->GetTransform().SetAngle(0);
+    pair.Move({0, 1});
+    RunFrames(2);
+    EXPECT_GT(pair.weaponRbLeftHand->Rotation(), 20);
+    EXPECT_EQ(pair.weaponRbRightHand->Rotation(), 0);
+}
+
+TEST_F(HandWeapons, ABulletFliesStraightAtItsSpeedWhateverTheLengthOfItsDirection) {
+    auto& bullet = Spawn<BulletMovement>([](BulletMovement& movement) {
+        movement.GetTransform().SetPosition(Vec2(0, 40));
+        movement.rigidbody2D = movement.GetObject().Add<engine::Body>();
+    });
+    bullet.Move({-3, 0}, 20);
+    RunSeconds(1);
+    EXPECT_THAT(bullet.rigidbody2D->Position(), IsNear(Vec2(-20, 40), 1));
 }
 
 TEST_F(HandWeapons, TheSwordThrustsAlongItsLineIntoAnOpponentAndThenCoolsDown) {
