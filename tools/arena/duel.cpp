@@ -5,6 +5,7 @@
 
 #include "battle/maps/map_info.hpp"
 #include "content/fighter/fighter_layout.hpp"
+#include "content/fighter/fighter_template.hpp"
 #include "content/fighter/sparrer.hpp"
 #include "content/maps/battle_camera.hpp"
 #include "content/maps/maps.hpp"
@@ -12,11 +13,15 @@
 #include "engine/application.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/scenes.hpp"
+#include "ragdoll/assembly/ragdoll_builder.hpp"
 #include "ragdoll/looks/ragdoll_part_graphic_manager.hpp"
 
 namespace game {
 namespace {
 
+constexpr float kHitPoints = 100;
+/// The level whose blows are nearest to a player's.
+constexpr int kLevel = 3;
 constexpr int kFramesPerSecond = 60;
 constexpr int kLongestDuel = 120 * kFramesPerSecond;
 /// A hinge's gap counts once it has lasted for 0.1 s.
@@ -44,9 +49,18 @@ struct Contestant {
 
 using Contestants = std::array<Contestant, 2>;
 
+Sparrer Build(const RagdollBuilder& builder, Vec2 feet, const std::string& weaponId) {
+    SceneObject& root = builder.BuildRagdollAI(kLevel, "", "", weaponId, {}, palette::Leaf);
+    root.transform.SetPosition(feet);
+    root.Get<CharacterHp>()->maxHp = kHitPoints;
+    return Sparrer::Of(root);
+}
+
 Contestants Enter(const MapInfo& map, const DuelSetup& setup) {
-    const Sparrer first = Sparrer::Spawn(map.GetSpawnPointP1(), setup.weapons[0]);
-    const Sparrer second = Sparrer::Spawn(map.GetSpawnPointP2(), setup.weapons[1]);
+    auto& builder = SceneObject::Create("Builder").Add<RagdollBuilder>();
+    builder.listVariant = {Template(kFighterTemplate)};
+    const Sparrer first = Build(builder, map.GetSpawnPointP1(), setup.weapons[0]);
+    const Sparrer second = Build(builder, map.GetSpawnPointP2(), setup.weapons[1]);
     second.root->sortingOffset = fighter::kSecondFighterOffset;
     second.root->Get<RagdollPartGraphicManager>()->SetMainColor(palette::Coral);
     first.Attack(second);

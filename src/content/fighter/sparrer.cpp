@@ -15,14 +15,17 @@ namespace game {
 
 Sparrer Sparrer::Spawn(Vec2 feet, const std::string& weaponId) {
     SceneObject& root = Template(kFighterTemplate).InstantiateAt(feet);
-    auto& weapon = WeaponTemplate(weaponId).Instantiate<Weapon>();
-    root.Get<WeaponManager>()->EquipWeapon(weapon);
+    root.Get<WeaponManager>()->EquipWeapon(WeaponTemplate(weaponId).Instantiate<Weapon>());
+    return Of(root);
+}
+
+Sparrer Sparrer::Of(SceneObject& root) {
     return {root,
             root.Get<RagdollPartManager>(),
             root.Get<RagdollController>(),
             root.Get<CharacterHp>(),
             GetComponentManaged<RagdollAI>(root),
-            weapon};
+            root.Get<WeaponManager>()->currentWeapon};
 }
 
 void Sparrer::Wear(const std::string& skinId) const {

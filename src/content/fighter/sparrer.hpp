@@ -18,6 +18,8 @@ struct Sparrer {
     Ref<Weapon> weapon;
 
     static Sparrer Spawn(Vec2 feet, const std::string& weaponId);
+    /// For a fighter that is armed already.
+    static Sparrer Of(SceneObject& root);
 
     void Wear(const std::string& skinId) const;
     /// Hands it over to the computer.
