@@ -5,6 +5,7 @@
 #include "ads/timing/ads_config_library.hpp"
 #include "content/kit/kit.hpp"
 #include "sdk/ads/ad_placard.hpp"
+#include "ui/language/element_language.hpp"
 
 namespace game {
 namespace {
@@ -18,18 +19,19 @@ void BuildPlacard(SceneObject& root) {
     placard.buttonAnywhere = anywhere.Add<engine::Button>();
     SceneObject& column = kit::Column(anywhere, 900);
     kit::Logo(column);
-    kit::FixedText(column, "Placeholder ad", 84).style = kit::Outlined(84, palette::Sun);
-    placard.hint = kit::FixedText(column, "Tap to close", 60);
+    kit::Text(column, "ad_placeholder", 84).style = kit::Outlined(84, palette::Sun);
+    ElementLanguage& hint = *kit::Text(column, "ad_tap_to_close", 60).GetObject().Get<ElementLanguage>();
+    placard.onSecondsLeft.Add(hint, [&hint](int seconds) { hint.SetKey("ad_reward_in", seconds); });
     placard.buttonSkip =
         kit::Place(kit::BlankButton(root, "Skip Ad", kit::Coral, {240, 120}), {1, 1}, Vec2(-kit::kEdge));
-    kit::FixedText(kit::FaceOf(*placard.buttonSkip), "Skip", 56, 200);
+    kit::Text(kit::FaceOf(*placard.buttonSkip), "ad_skip", 56, 200);
 }
 
 void BuildBanner(SceneObject& root) {
     kit::Canvas(root, kit::Order::Ads + 10);
     SceneObject& strip = kit::Place(kit::Node(root, "Strip", {4 * kit::kShortSide, kit::kBannerHeight}), {0.5f, 0});
     kit::Dimmer(strip, palette::Ink);
-    kit::Paragraph(strip, "", {740, 60}, palette::Grape.WithAlpha(0.7f)).SetText("placeholder banner");
+    kit::Paragraph(strip, "ad_placeholder_banner", {740, 60}, palette::Grape.WithAlpha(0.7f));
 }
 
 void BuildOverlay(SceneObject& root) {

@@ -71,7 +71,7 @@ void AdPlacard::Present(AdFormat format, Callback<AdEnd> onEnd) {
 
 Routine AdPlacard::CountDown() {
     for (float left = secondsToReward; left > 0; left -= Time::RealDelta()) {
-        hint->SetText(fmt::format("Reward in {:.0f}", std::ceil(left)));
+        onSecondsLeft.Invoke(static_cast<int>(std::ceil(left)));
         co_await NextFrame();
     }
     End(AdEnd::Completed);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/button.hpp"
-#include "engine/ui/label.hpp"
 #include "sdk/ads/ad_source.hpp"
 
 namespace game::sdk {
@@ -15,7 +14,7 @@ public:
     float secondsToReward = 3;
     engine::Ref<engine::Button> buttonAnywhere;  ///< For an interstitial.
     engine::Ref<engine::Button> buttonSkip;      ///< For a rewarded ad.
-    engine::Ref<engine::Label> hint;
+    engine::Event<int> onSecondsLeft;            ///< Until the reward, in every frame of the count-down.
 
     void Present(AdFormat format, engine::Callback<AdEnd> onEnd);
 
