@@ -14,6 +14,7 @@
 #include "content/menu/direct_battles.hpp"
 #include "content/menu/service_popups.hpp"
 #include "content/menu/top_bars.hpp"
+#include "content/preview/weapon_previews.hpp"
 #include "content/rewards/reward_popups.hpp"
 #include "content/scenes/developer_scene.hpp"
 #include "content/scenes/gate_scene.hpp"
@@ -35,6 +36,7 @@ void RegisterContent() {
     RegisterFighter();
     RegisterSkins();
     RegisterWeapons();
+    RegisterWeaponPreviews();
     RegisterMaps();
     RegisterPickups();
     RegisterBattleScenes();

@@ -19,10 +19,11 @@ protected:
     }
 };
 
-TEST_F(Looks, BothWaysOfDrawingFollowThePartsInTheMainColourAndFlash) {
+TEST_F(Looks, BothWaysOfDrawingFollowThePartsAndFlashButASuitKeepsItsColours) {
     constexpr Color kGreen = Color::Hex(0x00ff00);
     for (const auto& [skin, skeletal] : {std::pair("viking", false), std::pair("robot", true)}) {
         SCOPED_TRACE(skin);
+        const Color calm = skeletal ? Color::Hex(0xc9d3ea) : kGreen;
         const Sparrer fighter = Sparrer::Spawn({skeletal ? -40 : -10, 0}, "sword");
         RagdollPartGraphicManager& graphics = *fighter.root->Get<RagdollPartGraphicManager>();
         graphics.SetMainColor(kGreen);
@@ -35,9 +36,9 @@ TEST_F(Looks, BothWaysOfDrawingFollowThePartsInTheMainColourAndFlash) {
         fighter.parts->GetPartById("leg right lower")->GetObject().Get<Damageable>()->TakeDamage(1);
         RunFrames();
         EXPECT_EQ(SeenAt(fighter, "leg right lower"), Color::Hex(0xff0000));
-        EXPECT_EQ(SeenAt(fighter, "leg left lower"), kGreen);
+        EXPECT_EQ(SeenAt(fighter, "leg left lower"), calm);
         RunSeconds(0.7);
-        EXPECT_EQ(SeenAt(fighter, "leg right lower"), kGreen);
+        EXPECT_EQ(SeenAt(fighter, "leg right lower"), calm);
     }
 }
 

@@ -11,6 +11,8 @@ inline constexpr float kHeight = 8;
 /// Where the hand is, in a forearm's own space.
 inline constexpr Vec2 kHandOnForearm{0.75f, 0};
 inline constexpr const char* kHeadPart = "head";
+/// Wears the suits, in battle and in previews.
+inline constexpr const char* kSkeleton = "skeletons/fighter.json";
 
 // Sorting orders. All outlines lie behind all fills, so that the limbs melt into one figure.
 inline constexpr int kTrailOrder = 9;

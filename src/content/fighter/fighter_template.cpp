@@ -88,7 +88,7 @@ void AddSkeleton(SceneObject& root, RagdollPartGraphicManager& graphics) {
     SceneObject& object = root.AddChild("Skeleton");
     auto& skeleton = object.Add<engine::Skeleton>();
     skeleton.sortingOrder = fighter::kFillOrder;
-    skeleton.Load("skeletons/fighter.json");
+    skeleton.Load(fighter::kSkeleton);
     for (const auto& part : graphics.listPartGraphic) skeleton.PinBone(part->GetObject().name, part->GetObject());
     skeleton.Bone(fighter::kHeadPart).Add<FacingMirror>();
     object.Add<SkeletonTint>().graphicManager = graphics;

@@ -1,33 +1,50 @@
 #include "content/fighter/skins.hpp"
 
 #include "content/fighter/fighter_layout.hpp"
+#include "content/preview/character_preview.hpp"
 #include "engine/draw/sprite_renderer.hpp"
+#include "engine/ui/sprite_graphic.hpp"
 #include "ragdoll/looks/facing.hpp"
 #include "ragdoll/looks/skin.hpp"
 
 namespace game {
 namespace {
 
+constexpr const char* kHeadgear[] = {"viking"};
+constexpr const char* kSuits[] = {"robot"};
+
+void RegisterSkin(const std::string& id, Template::Builder worn, Template::Builder preview) {
+    Template::Register(SkinTemplate(id).Name(), std::move(worn));
+    Template::Register("Preview/Skin/" + id, std::move(preview));
+    RegisterIcon("Icon/Skin/" + id, "art/skins/icons/" + id + ".svg");
+}
+
 /// Its art faces right, around the centre of a head of radius 1, and leaves the eyes free.
 void RegisterHeadgear(const std::string& id) {
-    Template::Register(SkinTemplate(id).Name(), [id](SceneObject& root) {
+    const engine::Sprite art("art/skins/" + id + ".svg");
+    const auto worn = [art](SceneObject& root) {
         root.Add<SkinSimple>().partIdIsParent = fighter::kHeadPart;
-        root.Add<engine::SpriteRenderer>(engine::Sprite("art/skins/" + id + ".svg"), fighter::kSkinOrder);
+        root.Add<engine::SpriteRenderer>(art, fighter::kSkinOrder);
         root.Add<FacingMirror>();
+    };
+    RegisterSkin(id, worn, [art](SceneObject& root) {
+        root.Add<SkinPreviewInstaller_Head>();
+        root.Add<engine::SpriteGraphic>(art);
     });
 }
 
-/// A skin of skeletons/fighter.json.
+/// A skin of the fighter's skeleton.
 void RegisterSuit(const std::string& id) {
-    Template::Register(SkinTemplate(id).Name(),
-                       [id](SceneObject& root) { root.Add<SkinSkeletal>().skeletalSkinName = id; });
+    RegisterSkin(
+        id, [id](SceneObject& root) { root.Add<SkinSkeletal>().skeletalSkinName = id; },
+        [id](SceneObject& root) { root.Add<SkinPreviewInstaller_FullBody>().skeletalSkinName = id; });
 }
 
 }  // namespace
 
 void RegisterSkins() {
-    RegisterHeadgear("viking");
-    RegisterSuit("robot");
+    for (const char* id : kHeadgear) RegisterHeadgear(id);
+    for (const char* id : kSuits) RegisterSuit(id);
 }
 
 }  // namespace game

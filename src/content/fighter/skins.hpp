@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Registers one template, "Skin/<id>", for each skin.
+/// Registers "Skin/<id>", "Preview/Skin/<id>" and "Icon/Skin/<id>" for each skin.
 void RegisterSkins();
 
 inline Template SkinTemplate(const std::string& id) {

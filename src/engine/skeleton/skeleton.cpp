@@ -148,9 +148,18 @@ void Skeleton::Draw(Painter& painter) {
 }
 
 void Skeleton::Paint(Painter& painter, Color tint) const {
+    PaintSlots(painter, tint, 0, m_slotAlphas.size());
+}
+
+void Skeleton::PaintSlot(Painter& painter, Color tint, std::string_view name) const {
+    const std::size_t slot = m_data->SlotIndex(name);
+    PaintSlots(painter, tint, slot, slot + 1);
+}
+
+void Skeleton::PaintSlots(Painter& painter, Color tint, std::size_t first, std::size_t end) const {
     tint = tint * color;
     for (const bool outlines : {true, false}) {
-        for (std::size_t slot = 0; slot < m_slotAlphas.size(); ++slot) {
+        for (std::size_t slot = first; slot < end; ++slot) {
             const SkeletonData::Attachment& attachment = (*m_skin)[slot];
             const BoneState& bone = m_bones[m_data->slots[slot].bone];
             const Affine placement = bone.object->transform.ToWorld() * attachment.placement;

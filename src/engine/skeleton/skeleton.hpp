@@ -52,6 +52,8 @@ public:
 
     /// It draws itself in the world, unless a SkeletonGraphic on its object does this for it.
     void Paint(Painter& painter, Color tint) const;
+    /// One slot alone, with its outline.
+    void PaintSlot(Painter& painter, Color tint, std::string_view name) const;
 
 private:
     using Pose = SkeletonData::Pose;
@@ -84,6 +86,7 @@ private:
     void Sample(const Track& track);
     void PlaceBones();
     void FollowPins();
+    void PaintSlots(Painter& painter, Color tint, std::size_t first, std::size_t end) const;
 
     const SkeletonData* m_data = nullptr;
     const SkeletonData::Skin* m_skin = nullptr;

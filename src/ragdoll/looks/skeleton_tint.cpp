@@ -4,7 +4,6 @@ namespace game {
 
 void SkeletonTint::OnAfterFrame() {
     engine::Skeleton& skeleton = *graphicManager->skeletalSkin;
-    skeleton.color = graphicManager->mainColor;
     for (const auto& graphic : graphicManager->listPartGraphic) {
         const Color shown = graphic->spriteRenderer->color;
         const bool flashing = shown != graphic->originColor;

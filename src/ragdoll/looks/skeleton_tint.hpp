@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Gives a fighter's skeleton the colours of its hidden sprites, hit flash included. Bones are named after the parts.
+/// Shows the hit flash of a fighter's hidden sprites on its skeleton. Bones are named after the parts.
 class SkeletonTint final : public Component {
 public:
     Ref<RagdollPartGraphicManager> graphicManager;

@@ -1,0 +1,81 @@
+#include "content/preview/character_preview.hpp"
+
+#include "content/fighter/fighter_layout.hpp"
+#include "content/kit/placement.hpp"
+#include "content/kit/type.hpp"
+#include "engine/skeleton/skeleton_graphic.hpp"
+#include "engine/ui/sprite_graphic.hpp"
+
+namespace game {
+namespace {
+
+// In the fighter's units.
+constexpr float kSquare = 10.5f;
+constexpr Vec2 kFeet{-0.6f, -4.4f};  ///< From the square's centre.
+
+void AddSprite(SceneObject& parent, std::string name, const char* path) {
+    parent.AddChild(std::move(name)).Add<engine::SpriteGraphic>(engine::Sprite(path));
+}
+
+BoneManager& AddBones(const engine::Skeleton& skeleton) {
+    auto& bones = skeleton.GetObject().Add<BoneManager>();
+    for (const char* id : {BoneIdLibrary::head, "r_weapon", "l_weapon"}) {
+        auto& bone = skeleton.Bone(id).Add<BoneInfo>();
+        bone.id = id;
+        bones.listBone.emplace_back(bone);
+    }
+    return bones;
+}
+
+SkeletalUIHelper& BuildFigure(SceneObject& square, float height, bool facesLeft) {
+    const Vec2 scale = Vec2(facesLeft ? -1 : 1, 1) * height / kSquare;
+    SceneObject& stage = square.AddChild("Stage");
+    kit::Place(stage, kit::Anchor::Center, kFeet * scale).transform.SetLocalScale(Vec3(scale, 1));
+    AddSprite(stage, "Shadow", "art/fighter/shadow.svg");
+
+    SceneObject& figure = stage.AddChild("Figure");
+    figure.Add<engine::SkeletonGraphic>();
+    auto& skeleton = figure.Add<engine::Skeleton>();
+    skeleton.Load(fighter::kSkeleton);
+    skeleton.realTime = true;
+    skeleton.SetAnimation(0, "Idle/Idle", true);
+    AddSprite(skeleton.Bone(fighter::kHeadPart), "Eyes", "art/fighter/eyes.svg");
+    skeleton.Bone("hand right").Add<engine::SkeletonGraphic>().onlySlot = "hand right";
+    return figure.Add<SkeletalUIHelper>();
+}
+
+}  // namespace
+
+CharacterPreviewer_Skeletal& AddCharacterPreview(SceneObject& parent, float height, int playerIndex) {
+    SceneObject& square = kit::Node(parent, "Preview", Vec2(height));
+    auto& previewer = square.Add<CharacterPreviewer_Skeletal>();
+    previewer.playerIndex = playerIndex;
+    previewer.skeletalUIHelper = BuildFigure(square, height, playerIndex == 1);
+    previewer.boneManager = AddBones(previewer.skeletalUIHelper->skeletalUI());
+    return previewer;
+}
+
+SkeletalUIHelper& AddFigure(SceneObject& parent, float height, bool facesLeft) {
+    return BuildFigure(kit::Node(parent, "Preview", Vec2(height)), height, facesLeft);
+}
+
+CharacterPreviewerV2& AddIconPreview(SceneObject& parent, float iconSize, int playerIndex) {
+    const float width = 3.4f * iconSize;
+    SceneObject& column = kit::Column(parent, width, 0);
+    SceneObject& row = kit::Row(column, iconSize, 0.2f * iconSize);
+    auto& previewer = column.Add<CharacterPreviewerV2>();
+    previewer.playerIndex = playerIndex;
+    previewer.listSkinContainer = kit::Node(row, "Skin", Vec2(iconSize));
+    previewer.imageToChangeColor = kit::Node(row, "Color", Vec2(0.7f * iconSize)).Add<engine::Image>();
+    previewer.imageToChangeColor->box = engine::Box{iconSize, 8, palette::Ink};
+    previewer.listWeaponContainer = kit::Node(row, "Weapon", Vec2(iconSize));
+    previewer.textWeaponName = kit::FixedText(column, "", 0.35f * iconSize, width);
+    return previewer;
+}
+
+void RegisterIcon(const std::string& path, const std::string& spritePath) {
+    Template::Register(
+        path, [spritePath](SceneObject& root) { kit::Stretch(root).Add<engine::Image>(engine::Sprite(spritePath)); });
+}
+
+}  // namespace game

@@ -1,0 +1,193 @@
+#include "content/preview/character_preview.hpp"
+
+#include "content/content.hpp"
+#include "content/kit/canvases.hpp"
+#include "data/tables/ragdoll_color_table.hpp"
+#include "data/tables/ragdoll_skin_table.hpp"
+#include "data/tables/ragdoll_weapon_table.hpp"
+#include "engine/draw/picture.hpp"
+#include "engine/ui/sprite_graphic.hpp"
+#include "screens/preview/skeletal_ui_animation_timeline.hpp"
+#include "support/engine_test.hpp"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Previews : public EngineTest {
+protected:
+    void BeforeStart() override { RegisterContent(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        screen = SceneObject::Create("Screen");
+        kit::Canvas(*screen);
+        preview = AddCharacterPreview(*screen, 1000);
+        skeleton = preview->skeletalUIHelper->skeletalUI();
+    }
+
+    /// The skins' and weapons' art that can be seen on a bone.
+    Texts ShownOn(const char* bone) const {
+        Texts paths;
+        for (const auto& graphic : skeleton->Bone(bone).GetAllInChildren<engine::SpriteGraphic>()) {
+            if (!graphic->sprite.Path().starts_with("art/fighter/")) paths.push_back(graphic->sprite.Path());
+        }
+        return paths;
+    }
+
+    Color SeenAt(const char* bone) const {
+        const engine::Picture picture = engine::Picture::OfScreen();
+        const glm::ivec2 pixel = skeleton->Bone(bone).transform.Position2D();
+        return picture.At(pixel.x, picture.Height() - pixel.y);
+    }
+
+    Ref<SceneObject> screen;
+    Ref<CharacterPreviewer_Skeletal> preview;
+    Ref<engine::Skeleton> skeleton;
+};
+
+TEST_F(Previews, OneHatAndOneWeaponShowAtATimeAndNoneIsMadeTwice) {
+    for (const char* skin : {"viking", "robot", "viking"}) preview->PreviewSkin(skin);
+    for (const char* weapon : {"hammer", "lance", "hammer"}) preview->PreviewWeapon(weapon);
+    EXPECT_THAT(ShownOn("head"), ElementsAre("art/skins/viking.svg"));
+    EXPECT_THAT(ShownOn("r_weapon"), ElementsAre("art/weapons/hammer.svg"));
+    EXPECT_EQ(skeleton->SkinName(), "Char/char_default");
+    EXPECT_EQ(screen->GetAllInChildren<PreviewInstaller>(true).size(), 4u);
+
+    preview->PreviewSkin("robot");
+    preview->PreviewWeapon("");
+    EXPECT_EQ(skeleton->SkinName(), "robot");
+    EXPECT_THAT(ShownOn("head"), IsEmpty());
+    EXPECT_THAT(ShownOn("r_weapon"), IsEmpty());
+    EXPECT_EQ(skeleton->CurrentAnimation(0), "Idle/Idle");
+    EXPECT_THAT(ThrownBy([&] { preview->PreviewSkin("nobody"); }), testing::HasSubstr("nobody"));
+}
+
+TEST_F(Previews, ASuitKeepsItsColoursAndTheChoiceReturnsWithoutIt) {
+    preview->PreviewColor("c1");
+    RunFrames();
+    EXPECT_EQ(SeenAt("leg left lower"), RagdollColorTable::GetColorById("c1"));
+    preview->PreviewSkin("robot");
+    preview->PreviewColor("c2");
+    EXPECT_EQ(SeenAt("leg left lower"), Color::Hex(0xc9d3ea));
+    preview->PreviewSkin("viking");
+    preview->PreviewWeapon("hammer");
+    EXPECT_EQ(SeenAt("hand right"), RagdollColorTable::GetColorById("c2")) << "the fist lies over the grip";
+}
+
+TEST_F(Previews, AWeaponActsThenIdlesAndItsLatePiecesAppearEvenWhilePaused) {
+    Time::SetScale(0);
+    const float action = preview->skeletalUIHelper->FindAnimationDuration("Action/Slash");
+    for (int showing = 0; showing < 2; ++showing) {
+        preview->PreviewWeapon("sword");
+        RunSeconds(action - 0.15);
+        EXPECT_EQ(skeleton->CurrentAnimation(0), "Action/Slash");
+        EXPECT_THAT(ShownOn("r_weapon"), ElementsAre("art/weapons/sword.svg"));
+        RunSeconds(0.2);
+        EXPECT_EQ(skeleton->CurrentAnimation(0), "Idle/Idle");
+        EXPECT_THAT(ShownOn("r_weapon"), ElementsAre("art/weapons/sword.svg", "art/weapons/sword_charge.svg"));
+    }
+}
+
+TEST_F(Previews, APairGoesIntoBothHandsAndAMissingBoneIsReported) {
+    auto& pair = Template("Preview/Weapon/dual sword").Instantiate<PreviewInstaller>();
+    pair.InstallToTarget(preview->GetObject());
+    EXPECT_EQ(ShownOn("l_weapon"), Texts{"art/weapons/dual sword.svg"});
+    EXPECT_EQ(ShownOn("r_weapon"), ShownOn("l_weapon"));
+    pair.SetActiveOnTarget(preview->GetObject(), false);
+    EXPECT_THAT(ShownOn("l_weapon"), IsEmpty());
+
+    auto& lost = Template("Preview/Weapon/hammer").Instantiate<WeaponPreviewInstaller>();
+    lost.boneId = "tail";
+    lost.InstallToTarget(preview->GetObject());
+    EXPECT_THAT(TakeErrors(), ElementsAre("Bone null: tail"));
+}
+
+TEST_F(Previews, EveryRowOfTheTablesCanBeShown) {
+    CharacterPreviewerV2& icons = AddIconPreview(*screen, 100);
+    const auto expectDrawn = [&](const SceneObject& container, const engine::Sprite& icon) {
+        const auto shown = container.GetAllInChildren<engine::Image>();
+        ASSERT_EQ(shown.size(), 1u) << icon.Path();
+        EXPECT_EQ(shown[0]->sprite, icon);
+        engine::Picture::OfScreen();  // Throws for art that is missing.
+    };
+    for (const auto& row : RagdollSkinTable::Rows()) {
+        preview->PreviewSkin(row->id);
+        icons.LoadSkin(row->id);
+        EXPECT_EQ(skeleton->SkinName() == row->id, row->isSkeletalSkin) << row->id;
+        EXPECT_EQ(ShownOn("head").empty(), row->isSkeletalSkin) << row->id;
+        expectDrawn(*icons.listSkinContainer, row->GetIconSprite(0));
+    }
+    for (const auto& row : RagdollWeaponTable::Rows()) {
+        preview->PreviewWeapon(row->id);
+        icons.LoadWeapon(row->id);
+        EXPECT_THAT(ShownOn("r_weapon"), testing::Contains("art/weapons/" + row->id + ".svg"));
+        EXPECT_EQ(icons.textWeaponName->Text(), row->name);
+        expectDrawn(*icons.listWeaponContainer, row->GetIconSprite(0));
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Previews, TheRandomChoiceShowsNoIconAndAnItemWithoutTemplatesIsReported) {
+    CharacterPreviewerV2& icons = AddIconPreview(*screen, 100);
+    Texts heard;
+    for (auto* event : {&icons.onSkinChanged, &icons.onColorChanged, &icons.onWeaponChanged}) {
+        event->Add(icons, [&](const std::string& id) { heard.push_back(id); });
+    }
+    icons.LoadWeapon("sword");
+    icons.autoLoadOnStart = true;
+    RunFrames();
+    EXPECT_EQ(icons.textWeaponName->Text(), "Random");
+    EXPECT_FALSE(icons.listWeaponContainer->GetInChildren<engine::Image>());
+
+    RagdollWeaponTable::GetRowById("lance")->listVersion = {{}};
+    icons.LoadWeapon("lance");
+    preview->PreviewWeapon("lance");
+    EXPECT_THAT(heard, ElementsAre("sword", "", "", ""));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Skin Icon Prefab Null!", "Weapon Preview null"));
+}
+
+TEST_F(Previews, AMirrorRepeatsSkinsAndAnimationsAndTheQueueIsAlwaysTrackZero) {
+    SkeletalUIHelper& source = *preview->skeletalUIHelper;
+    engine::Skeleton& twin = AddFigure(*screen, 500).skeletalUI();
+    Spawn<SkeletalUIMirror>([&](SkeletalUIMirror& mirror) {
+        mirror.skeletalUIHelper = source;
+        mirror.skeletalUIDest = twin;
+    });
+    source.SetSkinClean("robot");
+    source.SetAnimationClean(0, "Action/Smash", false);
+    source.AddAnimation(1, "Idle/Aim", true, 0.3f);
+    EXPECT_EQ(twin.SkinName(), "robot");
+    EXPECT_EQ(twin.CurrentAnimation(0), "Action/Smash");
+    RunSeconds(0.35);
+    EXPECT_EQ(twin.CurrentAnimation(0), "Idle/Aim");
+    EXPECT_EQ(skeleton->CurrentAnimation(0), "Idle/Aim");
+}
+
+TEST_F(Previews, ATimelineHidesItsTargetForTheFirstDelayAndARestartNeverShrinksIt) {
+    Time::SetScale(0);
+    const engine::Transform& target = skeleton->GetTransform();
+    auto& timeline = Spawn<SkeletalUIAnimationTimeline>();
+    timeline.skeletalUI = skeleton;
+    timeline.targetToScaleToZero = skeleton->GetObject();
+    timeline.listData = {{"Action/Smash", 1}, {"Idle/Aim", 0.5f, true}};
+    RunSeconds(0.9);
+    EXPECT_EQ(target.LocalScale(), Vec3(0));
+    timeline.RunTimeline();
+    RunSeconds(0.9);
+    EXPECT_EQ(target.LocalScale(), Vec3(0));
+    RunSeconds(0.2);
+    EXPECT_EQ(skeleton->CurrentAnimation(0), "Action/Smash");
+    EXPECT_THAT(target.LocalScale().x, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+
+    timeline.RunTimeline();
+    RunSeconds(0.9);
+    EXPECT_EQ(target.LocalScale(), Vec3(0));
+    RunSeconds(0.7);
+    EXPECT_EQ(target.LocalScale(), Vec3(1));
+    EXPECT_EQ(skeleton->CurrentAnimation(0), "Idle/Aim");
+}
+
+}  // namespace
+}  // namespace game
