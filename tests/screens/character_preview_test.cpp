@@ -2,11 +2,13 @@
 
 #include "content/content.hpp"
 #include "content/kit/canvases.hpp"
+#include "content/kit/placement.hpp"
 #include "data/tables/ragdoll_color_table.hpp"
 #include "data/tables/ragdoll_skin_table.hpp"
 #include "data/tables/ragdoll_weapon_table.hpp"
 #include "engine/draw/picture.hpp"
 #include "engine/ui/sprite_graphic.hpp"
+#include "screens/preview/character_previewer_v2.hpp"
 #include "screens/preview/skeletal_ui_animation_timeline.hpp"
 #include "support/engine_test.hpp"
 
@@ -25,6 +27,14 @@ protected:
         kit::Canvas(*screen);
         preview = AddCharacterPreview(*screen, 1000);
         skeleton = preview->skeletalUIHelper->skeletalUI();
+    }
+
+    CharacterPreviewerV2& AddIconPreview() const {
+        auto& icons = screen->Add<CharacterPreviewerV2>();
+        icons.listSkinContainer = kit::Node(*screen, "Skin", Vec2(100));
+        icons.listWeaponContainer = kit::Node(*screen, "Weapon", Vec2(100));
+        icons.textWeaponName = kit::Node(*screen, "Name").Add<engine::Label>();
+        return icons;
     }
 
     /// The skins' and weapons' art that can be seen on a bone.
@@ -105,7 +115,7 @@ TEST_F(Previews, APairGoesIntoBothHandsAndAMissingBoneIsReported) {
 }
 
 TEST_F(Previews, EveryRowOfTheTablesCanBeShown) {
-    CharacterPreviewerV2& icons = AddIconPreview(*screen, 100);
+    CharacterPreviewerV2& icons = AddIconPreview();
     const auto expectDrawn = [&](const SceneObject& container, const engine::Sprite& icon) {
         const auto shown = container.GetAllInChildren<engine::Image>();
         ASSERT_EQ(shown.size(), 1u) << icon.Path();
@@ -130,7 +140,7 @@ TEST_F(Previews, EveryRowOfTheTablesCanBeShown) {
 }
 
 TEST_F(Previews, TheRandomChoiceShowsNoIconAndAnItemWithoutTemplatesIsReported) {
-    CharacterPreviewerV2& icons = AddIconPreview(*screen, 100);
+    CharacterPreviewerV2& icons = AddIconPreview();
     Texts heard;
     for (auto* event : {&icons.onSkinChanged, &icons.onColorChanged, &icons.onWeaponChanged}) {
         event->Add(icons, [&](const std::string& id) { heard.push_back(id); });

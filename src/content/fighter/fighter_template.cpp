@@ -7,6 +7,7 @@
 #include "content/maps/pickups.hpp"
 #include "content/palette.hpp"
 #include "core/components/component_manager.hpp"
+#include "engine/skeleton/skeleton_slot_renderer.hpp"
 #include "engine/sound/sound_manager.hpp"
 #include "ragdoll/body/muscle_drivers.hpp"
 #include "ragdoll/control/jump_controller.hpp"
@@ -91,6 +92,9 @@ void AddSkeleton(SceneObject& root, RagdollPartGraphicManager& graphics) {
     skeleton.Load(fighter::kSkeleton);
     for (const auto& part : graphics.listPartGraphic) skeleton.PinBone(part->GetObject().name, part->GetObject());
     skeleton.Bone(fighter::kHeadPart).Add<FacingMirror>();
+    for (const char* hand : {"hand left", "hand right"}) {
+        skeleton.Bone(hand).Add<engine::SkeletonSlotRenderer>(hand).sortingOrder = fighter::kHandOrder;
+    }
     object.Add<SkeletonTint>().graphicManager = graphics;
     object.SetActive(false);
     graphics.skeletalSkin = skeleton;

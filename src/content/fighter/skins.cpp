@@ -10,8 +10,9 @@
 namespace game {
 namespace {
 
-constexpr const char* kHeadgear[] = {"viking"};
-constexpr const char* kSuits[] = {"robot"};
+constexpr const char* kHeadgear[] = {"viking", "brawler", "chef",    "cowboy", "punk",
+                                     "pirate", "frog",    "samurai", "wizard", "king"};
+constexpr const char* kSuits[] = {"ninja", "skeleton", "robot", "knight", "astronaut", "dino"};
 
 void RegisterSkin(const std::string& id, Template::Builder worn, Template::Builder preview) {
     Template::Register(SkinTemplate(id).Name(), std::move(worn));

@@ -2,8 +2,8 @@
 
 #include "content/fighter/fighter_layout.hpp"
 #include "content/kit/placement.hpp"
-#include "content/kit/type.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/sprite_graphic.hpp"
 
 namespace game {
@@ -57,20 +57,6 @@ CharacterPreviewer_Skeletal& AddCharacterPreview(SceneObject& parent, float heig
 
 SkeletalUIHelper& AddFigure(SceneObject& parent, float height, bool facesLeft) {
     return BuildFigure(kit::Node(parent, "Preview", Vec2(height)), height, facesLeft);
-}
-
-CharacterPreviewerV2& AddIconPreview(SceneObject& parent, float iconSize, int playerIndex) {
-    const float width = 3.4f * iconSize;
-    SceneObject& column = kit::Column(parent, width, 0);
-    SceneObject& row = kit::Row(column, iconSize, 0.2f * iconSize);
-    auto& previewer = column.Add<CharacterPreviewerV2>();
-    previewer.playerIndex = playerIndex;
-    previewer.listSkinContainer = kit::Node(row, "Skin", Vec2(iconSize));
-    previewer.imageToChangeColor = kit::Node(row, "Color", Vec2(0.7f * iconSize)).Add<engine::Image>();
-    previewer.imageToChangeColor->box = engine::Box{iconSize, 8, palette::Ink};
-    previewer.listWeaponContainer = kit::Node(row, "Weapon", Vec2(iconSize));
-    previewer.textWeaponName = kit::FixedText(column, "", 0.35f * iconSize, width);
-    return previewer;
 }
 
 void RegisterIcon(const std::string& path, const std::string& spritePath) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "screens/preview/character_previewer_skeletal.hpp"
-#include "screens/preview/character_previewer_v2.hpp"
 
 namespace game {
 
@@ -12,9 +11,6 @@ namespace game {
 CharacterPreviewer_Skeletal& AddCharacterPreview(SceneObject& parent, float height, int playerIndex = 0);
 /// The same square with the bare figure, for those who drive the skeleton themselves.
 SkeletalUIHelper& AddFigure(SceneObject& parent, float height, bool facesLeft = false);
-
-/// A skin's icon, a disc of colour and a weapon's icon in a row, each `iconSize` wide, over the weapon's name.
-CharacterPreviewerV2& AddIconPreview(SceneObject& parent, float iconSize, int playerIndex = 0);
 
 /// A template of that sprite, which fills the rectangle that it is put in.
 void RegisterIcon(const std::string& path, const std::string& spritePath);
