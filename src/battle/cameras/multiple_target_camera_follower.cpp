@@ -2,22 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/smooth_damp.hpp"
 #include "engine/platform/screen.hpp"
 
 namespace game {
 namespace {
 
 constexpr float kZoomRate = 2;  ///< Per second.
-
-/// One step of a critically damped spring, solved exactly.
-Vec3 SmoothDamp(Vec3 position, Vec3 goal, Vec3& velocity, float smoothTime, float seconds) {
-    const float frequency = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-frequency * seconds);
-    const Vec3 gap = position - goal;
-    const Vec3 growth = (velocity + frequency * gap) * seconds;
-    velocity = (velocity - frequency * growth) * decay;
-    return goal + (gap + growth) * decay;
-}
 
 }  // namespace
 
@@ -46,7 +37,7 @@ void MultipleTargetCameraFollower::Zoom() {
 void MultipleTargetCameraFollower::Move() {
     const Vec3 position = GetTransform().Position();
     const Vec3 goal(GetCenterPoint(), position.z);
-    GetTransform().SetPosition(SmoothDamp(position, goal, velocityFollow, followSmoothTime, Time::Delta()));
+    GetTransform().SetPosition(engine::SmoothDamp(position, goal, velocityFollow, followSmoothTime, Time::Delta()));
 }
 
 Vec2 MultipleTargetCameraFollower::GetBoundSizeOfListTarget() const {

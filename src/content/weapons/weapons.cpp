@@ -1,5 +1,8 @@
 #include "content/weapons/weapons.hpp"
 
+#include "content/weapons/bow_template.hpp"
+#include "content/weapons/chain_weapons.hpp"
+#include "content/weapons/close_weapons.hpp"
 #include "content/weapons/guitar_template.hpp"
 #include "content/weapons/gun_template.hpp"
 #include "content/weapons/ice_cream_template.hpp"
@@ -7,6 +10,7 @@
 #include "content/weapons/melee_weapons.hpp"
 #include "content/weapons/portal_gun_template.hpp"
 #include "content/weapons/screpter_template.hpp"
+#include "content/weapons/thrown_weapons.hpp"
 
 namespace game {
 namespace {
@@ -20,6 +24,14 @@ void Register(const std::string& id, Template::Builder builder) {
 }  // namespace
 
 void RegisterWeapons() {
+    Register("bomb", BuildBomb);
+    Register("boomerang", BuildBoomerang);
+    Register("bow", BuildBow);
+    Register("boxing gloves", BuildBoxingGloves);
+    Register("dagger", BuildDagger);
+    Register("dual sword", BuildDualSword);
+    Register("flail", BuildFlail);
+    Register("grapple", BuildGrapple);
     Register("guitar", BuildGuitar);
     Register("gun", BuildGun);
     Register("hammer", BuildHammer);

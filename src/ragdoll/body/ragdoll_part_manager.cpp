@@ -98,8 +98,11 @@ std::vector<Ref<engine::Body>> RagdollPartManager::JointedBodies() const {
     for (const auto& part : listPart) bodies.emplace_back(part->rigidbody2D());
     for (const auto& joint : GetObject().GetAllInChildren<engine::Joint>()) {
         const auto body = joint->GetObject().Get<engine::Body>();
-        const bool tied = body && joint->IsEnabled() && joint->connectedBody;
-        if (tied && std::ranges::find(bodies, body) == bodies.end()) bodies.push_back(body);
+        if (!body || !joint->IsEnabled() || !joint->connectedBody) continue;
+        // Both ends, since a grapple's hook is no longer below the fighter once it has been shot.
+        for (const auto& end : {body, joint->connectedBody}) {
+            if (std::ranges::find(bodies, end) == bodies.end()) bodies.push_back(end);
+        }
     }
     return bodies;
 }

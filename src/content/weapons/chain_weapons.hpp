@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/prelude.hpp"
+
+namespace game {
+
+void BuildFlail(SceneObject& root);
+void BuildGrapple(SceneObject& root);
+
+}  // namespace game

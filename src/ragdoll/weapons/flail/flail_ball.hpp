@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ragdoll/damage/explosion_range.hpp"
+
+namespace game {
+
+class Flail;
+
+/// A free body that steers itself to a point out along the aim. No joint ties it to the handle.
+class FlailBall final : public Component {
+public:
+    Ref<engine::Body> rigidbody2D;
+    Ref<Flail> flail;
+    float maxDistance = 9;
+    float moveBallForce = 100;  ///< For each unit of mass, as is the next.
+    float maxSteerForce = 100;
+    Ref<ExplosionRange> explosionRange;
+
+    void Move(Vec2 direction) { m_moveDirection = direction; }
+    void StartKeepPosition() { m_keepAtPos = rigidbody2D->Position(); }
+    void EndKeepPosition() { m_keepAtPos.reset(); }
+    void Explosion() const { explosionRange->Explosion(); }
+    /// One physics step's steering.
+    void FlyToPos(Vec2 desPos) const;
+
+private:
+    void OnPhysicsStep() override;
+
+    Vec2 m_moveDirection{0};
+    std::optional<Vec2> m_keepAtPos;
+};
+
+}  // namespace game
