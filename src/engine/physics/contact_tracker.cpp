@@ -6,6 +6,24 @@
 #include "engine/physics/units.hpp"
 
 namespace engine {
+namespace {
+
+/// Units a second. Below this a bullet can't cross a limb in one step.
+constexpr float kLeastSweptSpeed = 20;
+
+/// A bullet that lies or scrapes against a limb would be swept at every step, and hold the limb back from its joints.
+bool NeedsSweep(const b2Contact& contact, bool wasTouching) {
+    const auto sweeps = [wasTouching](const b2Body& body, const b2Body& other) {
+        if (!body.IsBullet()) return false;
+        if (!other.GetJointList()) return true;
+        return !wasTouching && glm::length(ToUnits(body.GetLinearVelocity())) > kLeastSweptSpeed;
+    };
+    const b2Body& a = *contact.GetFixtureA()->GetBody();
+    const b2Body& b = *contact.GetFixtureB()->GetBody();
+    return sweeps(a, b) || sweeps(b, a);
+}
+
+}  // namespace
 
 ContactTracker::ContactTracker(b2World& world) : m_world(world) {
     // Box2D doesn't say when a step enters its time-of-impact phase. By then this spinning body has turned.
@@ -44,13 +62,10 @@ void ContactTracker::EndAllOf(const Collider& collider) {
     }
 }
 
-void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* before) {
     // Continuous collision ignores joints and would tear fighters open against walls, so only bullets get it.
     const bool timeOfImpact = m_world.GetContinuousPhysics() && m_marker->GetAngle() != 0;
-    if (timeOfImpact && !contact->GetFixtureA()->GetBody()->IsBullet() &&
-        !contact->GetFixtureB()->GetBody()->IsBullet()) {
-        contact->SetEnabled(false);
-    }
+    if (timeOfImpact && !NeedsSweep(*contact, before->pointCount > 0)) contact->SetEnabled(false);
 }
 
 void ContactTracker::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
