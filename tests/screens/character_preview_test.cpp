@@ -7,7 +7,9 @@
 #include "data/tables/ragdoll_skin_table.hpp"
 #include "data/tables/ragdoll_weapon_table.hpp"
 #include "engine/draw/picture.hpp"
+#include "engine/draw/sprite_renderer.hpp"
 #include "engine/ui/sprite_graphic.hpp"
+#include "ragdoll/looks/skin.hpp"
 #include "screens/preview/character_previewer_v2.hpp"
 #include "screens/preview/skeletal_ui_animation_timeline.hpp"
 #include "support/engine_test.hpp"
@@ -103,8 +105,8 @@ TEST_F(Previews, AWeaponActsThenIdlesAndItsLatePiecesAppearEvenWhilePaused) {
 TEST_F(Previews, APairGoesIntoBothHandsAndAMissingBoneIsReported) {
     auto& pair = Template("Preview/Weapon/dual sword").Instantiate<PreviewInstaller>();
     pair.InstallToTarget(preview->GetObject());
-    EXPECT_EQ(ShownOn("l_weapon"), Texts{"art/weapons/dual sword.svg"});
-    EXPECT_EQ(ShownOn("r_weapon"), ShownOn("l_weapon"));
+    EXPECT_EQ(ShownOn("l_weapon"), Texts{"art/weapons/dual_sword_left.svg"});
+    EXPECT_EQ(ShownOn("r_weapon"), Texts{"art/weapons/dual sword.svg"});
     pair.SetActiveOnTarget(preview->GetObject(), false);
     EXPECT_THAT(ShownOn("l_weapon"), IsEmpty());
 
@@ -116,11 +118,12 @@ TEST_F(Previews, APairGoesIntoBothHandsAndAMissingBoneIsReported) {
 
 TEST_F(Previews, EveryRowOfTheTablesCanBeShown) {
     CharacterPreviewerV2& icons = AddIconPreview();
+    const auto expectArt = [](const engine::Sprite& art) { EXPECT_TRUE(!art || art.Bounds().Size().x > 0); };
     const auto expectDrawn = [&](const SceneObject& container, const engine::Sprite& icon) {
         const auto shown = container.GetAllInChildren<engine::Image>();
         ASSERT_EQ(shown.size(), 1u) << icon.Path();
         EXPECT_EQ(shown[0]->sprite, icon);
-        engine::Picture::OfScreen();  // Throws for art that is missing.
+        expectArt(icon);
     };
     for (const auto& row : RagdollSkinTable::Rows()) {
         preview->PreviewSkin(row->id);
@@ -136,7 +139,23 @@ TEST_F(Previews, EveryRowOfTheTablesCanBeShown) {
         EXPECT_EQ(icons.textWeaponName->Text(), row->name);
         expectDrawn(*icons.listWeaponContainer, row->GetIconSprite(0));
     }
+    for (const auto& graphic : screen->GetAllInChildren<engine::SpriteGraphic>(true)) expectArt(graphic->sprite);
+    for (const auto& [name, skin] : skeleton->Data().skins) {
+        for (const auto& piece : skin) std::ranges::for_each(std::array{piece.outline, piece.fill, piece.detail}, expectArt);
+    }
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(Previews, EverySkinFightsInWhatItsPreviewShows) {
+    for (const auto& row : RagdollSkinTable::Rows()) {
+        preview->PreviewSkin(row->id);
+        const SceneObject& worn = row->GetSkinPrefab(0).Instantiate();
+        if (row->isSkeletalSkin) {
+            EXPECT_EQ(worn.Get<SkinSkeletal>()->skeletalSkinName, skeleton->SkinName());
+        } else {
+            EXPECT_THAT(ShownOn("head"), ElementsAre(worn.Get<engine::SpriteRenderer>()->sprite.Path()));
+        }
+    }
 }
 
 TEST_F(Previews, TheRandomChoiceShowsNoIconAndAnItemWithoutTemplatesIsReported) {

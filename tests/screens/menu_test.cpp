@@ -27,11 +27,6 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
-template <class T>
-T& The() {
-    return *State<engine::SceneGraph>().FindAll<T>().at(0);
-}
-
 float Decibels(const std::string& parameter) {
     return *State<engine::AudioMixer>().GetFloat(parameter);
 }

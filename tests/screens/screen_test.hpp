@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/game_config_library.hpp"
+#include "engine/scene/scene_graph.hpp"
 #include "engine/scene/scenes.hpp"
 #include "support/fingers.hpp"
 #include "support/held_ads.hpp"
@@ -9,6 +10,12 @@
 #include "ui/transition/scene_transitioner.hpp"
 
 namespace game {
+
+/// The first one in the scene.
+template <class T>
+T& The() {
+    return *State<engine::SceneGraph>().FindAll<T>().at(0);
+}
 
 /// A logged-in player who works the real scenes by finger, with ads that the test ends.
 class ScreenTest : public PlayerTest {

@@ -1,39 +1,45 @@
 #include "content/preview/weapon_previews.hpp"
 
+#include "content/palette.hpp"
 #include "content/preview/character_preview.hpp"
 #include "engine/ui/sprite_graphic.hpp"
 
 namespace game {
 namespace {
 
-enum class Hands { One, Both };
+/// Art that lies on a weapon.
+struct Trim {
+    std::string art;
+    Vec2 position{0};
+    Color color;
+};
 
 struct Showing {
     std::string id;
     std::string action;
     std::string idle = "Idle";
-    Hands hands = Hands::One;
-    std::string late;  ///< The art that appears on it once the action is over.
+    Trim charge;           ///< What shows that the skill is ready. It comes back as the action ends.
+    std::string leftHand;  ///< The art of a pair's other half.
 };
 
 const Showing kShowings[] = {
-    {.id = "sword", .action = "Slash", .late = "sword_charge"},
+    {"sword", "Slash", "Idle", {"sword_charge"}},
     {"hammer", "Smash"},
     {"lance", "Thrust", "Upright"},
     {"bomb", "Toss"},
     {"boomerang", "Throw"},
     {"bow", "Draw", "Aim"},
-    {"boxing gloves", "Punch", "Guard", Hands::Both},
-    {"dagger", "Thrust"},
-    {"dual sword", "Cross", "Pair", Hands::Both},
+    {"boxing gloves", "Punch", "Guard", {}, "boxing gloves"},
+    {"dagger", "Thrust", "Idle", {"dagger_charge"}},
+    {"dual sword", "Cross", "Pair", {}, "dual_sword_left"},
     {"flail", "Whirl"},
     {"grapple", "Shoot", "Aim"},
-    {"guitar", "Strum"},
+    {"guitar", "Strum", "Idle", {"guitar_charge", {}, palette::Coral}},
     {"gun", "Shoot", "Aim"},
-    {"ice cream", "Cast"},
-    {"katana", "Slash"},
+    {"ice cream", "Cast", "Idle", {"ice_cream_charge"}},
+    {"katana", "Slash", "Idle", {"katana_charge"}},
     {"portal gun", "Shoot", "Aim"},
-    {"screpter", "Cast"},
+    {"screpter", "Cast", "Idle", {"screpter_wall_orb", {3.84f, 0}}},
 };
 
 SceneObject& AddArt(SceneObject& parent, const std::string& name) {
@@ -45,19 +51,22 @@ SceneObject& AddArt(SceneObject& parent, const std::string& name) {
 AnimatedPreviewInstaller& AddForBothHands(SceneObject& root, const Showing& showing) {
     auto& installer = root.Add<WeaponPreviewInstaller_TwoBone>();
     installer.objForBone1 = AddArt(root, showing.id);
-    installer.objForBone2 = AddArt(root, showing.id);
+    installer.objForBone2 = AddArt(root, showing.leftHand);
     installer.listActive = {installer.objForBone1, installer.objForBone2};
     return installer;
 }
 
 AnimatedPreviewInstaller& AddForOneHand(SceneObject& root, const Showing& showing) {
     SceneObject& art = AddArt(root, showing.id);
-    if (showing.late.empty()) {
+    if (showing.charge.art.empty()) {
         root.Add<WeaponPreviewInstaller>();
     } else {
         auto& delayed = root.Add<WeaponPreviewInstaller_WithDelayActive>();
         delayed.delayTime = 0.8f;
-        delayed.listDelayActive = {AddArt(art, showing.late)};
+        SceneObject& charge = AddArt(art, showing.charge.art);
+        charge.transform.SetLocalPosition(showing.charge.position);
+        charge.Get<engine::Graphic>()->color = showing.charge.color;
+        delayed.listDelayActive = {charge};
     }
     AnimatedPreviewInstaller& installer = *root.Get<AnimatedPreviewInstaller>();
     installer.listActive = {art};
@@ -70,7 +79,7 @@ void RegisterWeaponPreviews() {
     for (const Showing& showing : kShowings) {
         Template::Register("Preview/Weapon/" + showing.id, [&showing](SceneObject& root) {
             auto& installer =
-                showing.hands == Hands::Both ? AddForBothHands(root, showing) : AddForOneHand(root, showing);
+                showing.leftHand.empty() ? AddForOneHand(root, showing) : AddForBothHands(root, showing);
             installer.actionAnimName = "Action/" + showing.action;
             installer.idleAnimName = "Idle/" + showing.idle;
         });

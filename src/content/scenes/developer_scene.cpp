@@ -5,13 +5,16 @@
 #include "content/menu/settings_popups.hpp"
 #include "content/menu/top_bars.hpp"
 #include "content/rewards/reward_popups.hpp"
+#include "content/scenes/developer_demos.hpp"
 #include "data/inventory/key_prize_di.hpp"
 #include "engine/scene/scenes.hpp"
 #include "screens/connection/popup_loading_overlay_all.hpp"
 #include "screens/dev/popup_cheat_manager.hpp"
+#include "screens/dev/test_method.hpp"
 #include "screens/menu/popup_rate_manager.hpp"
 #include "screens/rewards/popup_prize_manager_v2.hpp"
 #include "screens/top_bars/popup_key_top.hpp"
+#include "services/remote_config/test_remote_config.hpp"
 #include "ui/orientation/switch_orientation_screen.hpp"
 #include "ui/toasts/toast_multiple.hpp"
 #include "ui/transition/scene_transitioner.hpp"
@@ -19,14 +22,10 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kActionSize{470, 124};
+constexpr Vec2 kActionSize{334, 124};
 
-/// Its text is for developers, and is not translated.
 engine::Button& Action(SceneObject& parent, const std::string& text, kit::Tone tone, Vec2 size = kActionSize) {
-    engine::Button& button = kit::Button(parent, "", tone, size);
-    button.GetObject().name = text;
-    kit::LabelOf(button).SetText(text);
-    return button;
+    return DeveloperAction(parent, text, tone, size);
 }
 
 ViewAnim& AddCheatPanel(SceneObject& root) {
@@ -80,6 +79,20 @@ void AddPopupActions(SceneObject& root, SceneObject& actions) {
     Action(actions, "Overlay", kit::Sky).onClick.Add(ShowOverlayBriefly);
 }
 
+void AddDemoActions(SceneObject& root, SceneObject& screen, SceneObject& actions) {
+    kit::Opens(Action(actions, "Skeletons", kit::Grape), AddSkeletonDemo(root));
+    SceneObject& paths = AddPathDemo(root, screen);
+    Action(actions, "Paths", kit::Grape).onClick.Add(paths, [&paths, &screen] {
+        screen.SetActive(false);
+        paths.SetActive(true);
+    });
+    Action(actions, "View Test", kit::Grape).onClick.Add([] {
+        SceneTransitioner::Default().LoadSceneAsync("View Test");
+    });
+    Action(actions, "Social login", kit::Grape).onClick.Add(&root.Add<TestMethod>(), &TestMethod::LoginFB);
+    root.Add<TestRemoteConfig>();
+}
+
 void BuildDeveloperScene(SceneObject& root) {
     SceneObject& screen = root.AddChild("Developer");
     kit::Canvas(screen, kit::Order::Screen - 1);
@@ -88,8 +101,9 @@ void BuildDeveloperScene(SceneObject& root) {
     PopupKeyTop::Instance();  // The main menu has not made it, and a cheated key should show.
 
     SceneObject& actions =
-        kit::Place(kit::Grid(screen, 2, kActionSize, 20), kit::Anchor::Bottom, {0, kit::kBannerHeight + 30});
+        kit::Place(kit::Grid(screen, 3, kActionSize, 20), kit::Anchor::Bottom, {0, kit::kBannerHeight + 30});
     AddPopupActions(root, actions);
+    AddDemoActions(root, screen, actions);
     Action(actions, "Portrait", kit::Night).onClick.Add(SwitchOrientationScreen::SwitchToPortrait);
     Action(actions, "Landscape", kit::Night).onClick.Add(SwitchOrientationScreen::SwitchToLandscape);
     Action(actions, "Main Menu", kit::Leaf).onClick.Add(GoToMainMenu);

@@ -91,6 +91,11 @@ void BuildViewTestScene(SceneObject& root) {
     FillViewsPage(addPage("views"), root);
     FillToastsPage(addPage("toasts"));
     FillScreenPage(addPage("screen"));
+
+    engine::Button& back = kit::IconButton(root, "Developer", "back");
+    kit::Place(back, kit::Anchor::TopRight, Vec2(-kit::kEdge)).onClick.Add([] {
+        SceneTransitioner::Default().LoadSceneAsync("Developer");
+    });
 }
 
 }  // namespace
