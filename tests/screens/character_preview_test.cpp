@@ -135,13 +135,14 @@ TEST_F(Previews, EveryRowOfTheTablesCanBeShown) {
     for (const auto& row : RagdollWeaponTable::Rows()) {
         preview->PreviewWeapon(row->id);
         icons.LoadWeapon(row->id);
-        EXPECT_THAT(ShownOn("r_weapon"), testing::Contains("art/weapons/" + row->id + ".svg"));
+        EXPECT_THAT(ShownOn("wrist right"), testing::Contains("art/weapons/" + row->id + ".svg"));
         EXPECT_EQ(icons.textWeaponName->Text(), row->name);
         expectDrawn(*icons.listWeaponContainer, row->GetIconSprite(0));
     }
     for (const auto& graphic : screen->GetAllInChildren<engine::SpriteGraphic>(true)) expectArt(graphic->sprite);
     for (const auto& [name, skin] : skeleton->Data().skins) {
-        for (const auto& piece : skin) std::ranges::for_each(std::array{piece.outline, piece.fill, piece.detail}, expectArt);
+        for (const auto& piece : skin)
+            std::ranges::for_each(std::array{piece.outline, piece.fill, piece.detail}, expectArt);
     }
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }

@@ -2,7 +2,6 @@
 #include "engine/physics/body.hpp"
 #include "screen_test.hpp"
 #include "screens/preview/skeletal_ui_helper.hpp"
-#include "screens/rewards/popup_prize_manager_v2.hpp"
 
 namespace game {
 namespace {
@@ -21,7 +20,7 @@ TEST_F(DeveloperDemos, ItsProbesLogAndTheKeyOneOpensTheChests) {
     Tap("Social login");
     EXPECT_THAT(TakeInfos(), testing::AllOf(Contains("login fb: False"), Contains(testing::StartsWith("value: "))));
 
-    EXPECT_TRUE(PopupPrizeManagerV2::Instance().viewAnim->IsClosed());
+    EXPECT_FALSE(CanTap("Chest 1"));
     State<engine::Input>().Push(engine::KeyEvent{engine::Key::Digit1, true});
     RunSeconds(1);
     EXPECT_TRUE(CanTap("Chest 1"));

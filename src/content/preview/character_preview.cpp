@@ -19,7 +19,7 @@ void AddSprite(SceneObject& parent, std::string name, const char* path) {
 
 BoneManager& AddBones(const engine::Skeleton& skeleton) {
     auto& bones = skeleton.GetObject().Add<BoneManager>();
-    for (const char* id : {BoneIdLibrary::head, "r_weapon", "l_weapon"}) {
+    for (const char* id : {BoneIdLibrary::head, "r_weapon", "l_weapon", "hand right", "hand left"}) {
         auto& bone = skeleton.Bone(id).Add<BoneInfo>();
         bone.id = id;
         bones.listBone.emplace_back(bone);
@@ -40,7 +40,8 @@ SkeletalUIHelper& BuildFigure(SceneObject& square, float height, bool facesLeft)
     skeleton.realTime = true;
     skeleton.SetAnimation(0, "Idle/Idle", true);
     AddSprite(skeleton.Bone(fighter::kHeadPart), "Eyes", "art/fighter/eyes.svg");
-    skeleton.Bone("hand right").Add<engine::SkeletonGraphic>().onlySlot = "hand right";
+    for (const char* hand : {"hand left", "hand right"})
+        skeleton.Bone(hand).Add<engine::SkeletonGraphic>().onlySlot = hand;
     return figure.Add<SkeletalUIHelper>();
 }
 

@@ -20,6 +20,7 @@ struct Showing {
     std::string idle = "Idle";
     Trim charge;           ///< What shows that the skill is ready. It comes back as the action ends.
     std::string leftHand;  ///< The art of a pair's other half.
+    bool coversHands = false;
 };
 
 const Showing kShowings[] = {
@@ -29,7 +30,7 @@ const Showing kShowings[] = {
     {"bomb", "Toss"},
     {"boomerang", "Throw"},
     {"bow", "Draw", "Aim"},
-    {"boxing gloves", "Punch", "Guard", {}, "boxing gloves"},
+    {"boxing gloves", "Punch", "Guard", {}, "boxing gloves", true},
     {"dagger", "Thrust", "Idle", {"dagger_charge"}},
     {"dual sword", "Cross", "Pair", {}, "dual_sword_left"},
     {"flail", "Whirl"},
@@ -53,6 +54,10 @@ AnimatedPreviewInstaller& AddForBothHands(SceneObject& root, const Showing& show
     installer.objForBone1 = AddArt(root, showing.id);
     installer.objForBone2 = AddArt(root, showing.leftHand);
     installer.listActive = {installer.objForBone1, installer.objForBone2};
+    if (showing.coversHands) {
+        installer.boneId1 = "hand right";
+        installer.boneId2 = "hand left";
+    }
     return installer;
 }
 
@@ -78,8 +83,7 @@ AnimatedPreviewInstaller& AddForOneHand(SceneObject& root, const Showing& showin
 void RegisterWeaponPreviews() {
     for (const Showing& showing : kShowings) {
         Template::Register("Preview/Weapon/" + showing.id, [&showing](SceneObject& root) {
-            auto& installer =
-                showing.leftHand.empty() ? AddForOneHand(root, showing) : AddForBothHands(root, showing);
+            auto& installer = showing.leftHand.empty() ? AddForOneHand(root, showing) : AddForBothHands(root, showing);
             installer.actionAnimName = "Action/" + showing.action;
             installer.idleAnimName = "Idle/" + showing.idle;
         });

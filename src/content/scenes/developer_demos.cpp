@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr float kFigureHeight = 380;
+constexpr float kFigureHeight = 340;
 constexpr Vec2 kActionSize{250, 120};
 
 Event<>& AddAction(SceneObject& parent, const std::string& text) {
@@ -57,7 +57,7 @@ void BuildSkeletonDemo(SceneObject& root) {
     const auto popup = kit::Popup(root, "", kit::Grape, kit::Order::Popup, 1020);
     popup.title.SetText("Skeletons");
     kit::Closes(kit::CloseButton(popup), popup.view);
-    SceneObject& stage = kit::Row(popup.column, kFigureHeight, -90);
+    SceneObject& stage = kit::Row(popup.column, kFigureHeight, -40);
     SceneObject& actions = kit::Grid(popup.column, 3, kActionSize);
     AddMirroredPair(stage, actions);
     AddPerformer(stage, actions);
@@ -85,7 +85,7 @@ void BuildBall(SceneObject& root) {
 }
 
 void AddPaths(SceneObject& root) {
-    auto& flat = AddPath<VisualizationPhysic2DWithDistance>(root, "Path 2D", {-7, -2}, palette::Sun);
+    auto& flat = AddPath<VisualizationPhysic2DWithDistance>(root, "Path 2D", {-7, 5}, palette::Sun);
     flat.GetTransform().SetLocalAngle(72);
     flat.ballTemplate = {"Ball", BuildBall};
 
