@@ -211,6 +211,16 @@ TEST_F(PhysicsTest, OnlyBulletsGetContinuousCollision) {
     EXPECT_THAT(events, ElementsAre("begin"));
 }
 
+TEST_F(PhysicsTest, ABulletAtRestDoesNotKeepAHingeFromClosing) {
+    Physics::SetGravity({});
+    Body& limb = Loose({0, 20}, Shape::Circle(0.5f));
+    auto& hinge = limb.GetObject().Add<HingeJoint>();
+    hinge.connectedAnchor = Vec2(4, 20);
+    Loose({2, 20}, Shape::Box({1, 4})).bullet = true;
+    RunSteps(2);
+    EXPECT_LT(hinge.Gap(), 0.1);
+}
+
 TEST_F(PhysicsTest, JointsHoldWithinTheirLimitsAndLetGo) {
     Body& post = Loose({0, 20});
     post.GetObject().Add<FixedJoint>();

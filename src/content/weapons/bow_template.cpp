@@ -31,7 +31,7 @@ A& AddArrow(SceneObject& root, const std::string& art, const Shape& shape, float
 
 void BuildNormalArrow(SceneObject& root) {
     auto& impulse = AddHit(
-        root, {.minDamage = 6, .maxDamage = 10, .knockBack = 0.4f, .recoil = false, .bodySound = "weapons/arrow_hit"});
+        root, {.minDamage = 9, .maxDamage = 14, .knockBack = 0.4f, .recoil = false, .bodySound = "weapons/arrow_hit"});
     auto& arrow = AddArrow<ArrowNormal>(root, "arrow", Shape::Box({3.6f, 0.3f}, {1.8f, 0}), 0.3f, 0.4f);
     arrow.collisionImpulseForce = impulse;
     arrow.rigidbody2D->angularDrag = 3;
@@ -40,8 +40,8 @@ void BuildNormalArrow(SceneObject& root) {
 
 void BuildBigArrow(SceneObject& root) {
     // Its speed is set anew at each step, so if it outlasted a hit it would grind its victim into the next wall.
-    AddHit(root, {.minDamage = 16,
-                  .maxDamage = 22,
+    AddHit(root, {.minDamage = 18,
+                  .maxDamage = 24,
                   .knockBack = 1.2f,
                   .ignoreEnvironment = false,
                   .destroys = true,
@@ -80,7 +80,7 @@ void BuildBow(SceneObject& root) {
     bow.effectProgressor = AddChargeGlow(AddArt(root, "bow_limbs"), "bow_charge");
     bow.launchShortSfx = {.clip = "weapons/bow_shot", .pitch = {0.94f, 1.08f}};
     bow.launchSfx = {.clip = "weapons/bow_big_shot"};
-    AddHit(root, {.minDamage = 3, .maxDamage = 12}, bow);
+    AddHit(root, {.minDamage = 4, .maxDamage = 17}, bow);
 }
 
 }  // namespace game

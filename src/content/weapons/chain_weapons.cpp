@@ -47,7 +47,7 @@ FlailBall& AddBall(Flail& flail) {
     art.sortingOffset = fighter::kSecondFighterOffset;
     flail.effectProgressor = AddChargeGlow(art, "flail_charge");
     AddSwoosh(object, {}, 2.2f);
-    AddHit(object, {.minDamage = 7, .maxDamage = 21, .bodySound = "weapons/flail_hit"}, flail);
+    AddHit(object, {.minDamage = 9, .maxDamage = 23, .bodySound = "weapons/flail_hit"}, flail);
     return ball;
 }
 

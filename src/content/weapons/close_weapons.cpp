@@ -124,7 +124,7 @@ void BuildDagger(SceneObject& root) {
     dagger.vfxSkill = streaks;
 
     AddSwoosh(root, {2.5f, 0}, 1.1f);
-    AddHit(root, {.minDamage = 7, .maxDamage = 24, .knockBack = 0.8f, .bodySound = "weapons/dagger_hit"}, dagger);
+    AddHit(root, {.minDamage = 9, .maxDamage = 27, .knockBack = 0.8f, .bodySound = "weapons/dagger_hit"}, dagger);
 }
 
 void BuildDualSword(SceneObject& root) {

@@ -74,7 +74,6 @@ void BuildBomb(SceneObject& root) {
 }
 
 void BuildBoomerang(SceneObject& root) {
-    constexpr Vec2 kElbow{2, 1.2f};
     auto& boomerang = AddOneHanded<Boomerang>(root, {.shape = Shape::Circle(0.3f), .mass = 0.6f});
     root.Get<engine::Collider>()->isTrigger = true;
     boomerang.fireForce = 95;
@@ -82,12 +81,15 @@ void BuildBoomerang(SceneObject& root) {
     boomerang.flyBackForce = 130;
     boomerang.maxSteerForce = 320;
     boomerang.boomerangFlynormalMass = 0.4f;
+    boomerang.boomerangFlyFlyMass = 1;
     boomerang.launchSfx = {.clip = "weapons/boomerang_throw"};
 
     SceneObject& fly = root.AddChild("Boomerang");
-    boomerang.boomerangFly =
-        AddProjectileBody(fly, Shape::Capsule({0, 0}, kElbow, 0.36f) + Shape::Capsule(kElbow, {4, 0}, 0.36f), 0.4f, 0);
-    boomerang.boomerangFly->angularDrag = 0.5f;
+    // Filled in: the crook would hook limbs and wring them.
+    const Shape shape =
+        Shape::Polygon({{-0.4f, -0.1f}, {0, -0.35f}, {4, -0.35f}, {4.4f, -0.1f}, {2.3f, 1.6f}, {1.7f, 1.6f}});
+    boomerang.boomerangFly = AddProjectileBody(fly, shape, boomerang.boomerangFlynormalMass, 0);
+    boomerang.boomerangFly->angularDrag = 1.2f;
     // It has to slide round whatever lies on its way home.
     fly.Get<engine::Collider>()->friction = 0;
     fly.Get<engine::Collider>()->restitution = 0.5f;
