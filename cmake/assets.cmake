@@ -13,7 +13,14 @@ foreach(weight Black Bold)
     file(COPY_FILE ${FONT_${weight}} ${BUILT_ASSETS_DIR}/fonts/${name}.otf ONLY_IF_DIFFERENT)
 endforeach()
 
-file(CONFIGURE OUTPUT ${BUILT_ASSETS_DIR}/bundle_version_code_utility.txt CONTENT "3")
+# The version code is written down once, among the build's constants.
+set(constants ${PROJECT_SOURCE_DIR}/src/core/config/constants.hpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${constants})
+file(READ ${constants} constants_text)
+if(NOT constants_text MATCHES "APP_VERSION_CODE = ([0-9]+)")
+    message(FATAL_ERROR "${constants} has no APP_VERSION_CODE.")
+endif()
+file(CONFIGURE OUTPUT ${BUILT_ASSETS_DIR}/bundle_version_code_utility.txt CONTENT "${CMAKE_MATCH_1}")
 
 # Every asset builder adds its target to this one, and every program that runs the game depends on it.
 add_custom_target(built_assets ALL)

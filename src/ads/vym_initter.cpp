@@ -4,7 +4,7 @@
 #include "ads/networks/ad_lovin_controller.hpp"
 #include "ads/networks/iron_src_controller.hpp"
 #include "core/util/simple_log.hpp"
-#include "services/partner/jq_game_log.hpp"
+#include "services/partner/my_adjust.hpp"
 #include "services/partner/my_firebase.hpp"
 #include "services/partner/one_signal_manager.hpp"
 
@@ -13,6 +13,7 @@ namespace {
 
 struct Progress {
     TokenWait<bool> twInitFirebase;
+    bool started = false;
 };
 
 void LogTime(const char* step, double start) {
@@ -45,7 +46,7 @@ Routine InitFirebase() {
 TokenWait<bool> InitFirebaseAsync() {
     if (const auto token = WaitInitFirebase(); token.IsFinished()) {
         Log::Info("VymInitter - Đã init firebase rồi, kết quả là: " + BoolText(token.Result()));
-    } else {
+    } else if (!std::exchange(State<Progress>().started, true)) {
         engine::StartAsync(engine::Owner::None(), InitFirebase());
     }
     return WaitInitFirebase();
@@ -64,15 +65,19 @@ Task<sdk::ConfigInfo> InitFirebaseWithLimit() {
     co_return info.Result();
 }
 
-void InitAfterInitFirebase(bool removeBanner) {
-    const double start = Time::RealNow();
+void StartSdks(bool showBanner) {
     MyFirebase::getInstance().ClearCallback();
     sdk::Service<sdk::FirebaseRemoteConfig>().ActivateFetched();
-    MyAdsManager::SHOW_BANNER() = !removeBanner;
+    MyAdsManager::SHOW_BANNER() = showBanner;
     MyAdjust::StartAdjust();
     IronSrcController::InitSDK();
     AdLovinController::InitSDK();
     OneSignalManager::getInstance().Init();
+}
+
+void InitAfterInitFirebase(bool removeBanner) {
+    const double start = Time::RealNow();
+    StartSdks(!removeBanner);
     MyAdsManager::getInstance().LoadAdsConfig();
     LogTime("InitAfterInitFirebase", start);
 }

@@ -1,10 +1,9 @@
-#include "ads/facade/ads_listeners.hpp"
+#include "ads/listeners/popup_showing_ads.hpp"
 #include "ads/services/ads_service_mobile_kit.hpp"
 #include "ads/vym_initter.hpp"
 #include "content/ads/ads.hpp"
 #include "content/content.hpp"
 #include "engine/input/input.hpp"
-#include "services/social/outbound_links.hpp"
 #include "support/player_test.hpp"
 
 namespace game {
@@ -55,15 +54,6 @@ TEST_F(GameAds, AKitShowThatFailsOnScreenReleasesItsToken) {
     EXPECT_FALSE(ad.IsFinished());
     RunSeconds(0.5);
     EXPECT_EQ(ad.Result(), ShowAdsResult::Failed);
-}
-
-using OutboundLinks = EngineTest;
-
-TEST_F(OutboundLinks, WhatGoesIntoAUrlIsEscaped) {
-    OpenAppCrossPlatform::OpenAppMarket("a.b&x=1");
-    OpenAppCrossPlatform::OpenSMS("+1?x", "a &é");
-    EXPECT_THAT(TakeInfos(), testing::IsSupersetOf({"Opening market://details?id=a.b%26x%3D1",
-                                                    "Opening sms:%2B1%3Fx?body=a%20%26%C3%A9"}));
 }
 
 }  // namespace

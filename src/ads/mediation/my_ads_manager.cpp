@@ -107,9 +107,12 @@ void MyAdsManager::InitAds() {
 }
 
 void MyAdsManager::InitUnits() {
-    if (!SHOW_BANNER()) HideBanner();
-    for (const MyAdType& entry : listBanner) {
-        if (auto* network = GetBannerController(entry.adType); network && SHOW_BANNER()) network->InitBanner(entry);
+    if (SHOW_BANNER()) {
+        for (const MyAdType& entry : listBanner) {
+            if (auto* network = GetBannerController(entry.adType)) network->InitBanner(entry);
+        }
+    } else {
+        HideBanner();
     }
     SimpleLog::Log("Init reward interstitial");
     for (const MyAdType& entry : listInterstitial) {
@@ -132,15 +135,22 @@ bool MyAdsManager::CanShowInterstitial() {
 
 bool MyAdsManager::ShowInterstitial(AdListener onFinish) {
     m_interstitial.onFinish.Expect(std::move(onFinish));
-    return ShowInterstitialByWeight();
+    if (CanShowInterstitial()) return ShowInterstitialByWeight();
+    Finish(m_interstitial, false);
+    return false;
 }
 
 bool MyAdsManager::ShowInterstitialByWeight() {
     SimpleLog::Log("AM:show interstitial by weight");
     const MyAdType* entry = FirstReady(m_interstitial);
-    SimpleLog::Log(entry ? fmt::format("AM:show inter : {} - {}", entry->adID, entry->adType) : "AM: show inter fail");
-    entry ? Show(m_interstitial, *entry) : Finish(m_interstitial, false);
-    return entry != nullptr;
+    if (!entry) {
+        SimpleLog::Log("AM: show inter fail");
+        Finish(m_interstitial, false);
+        return false;
+    }
+    SimpleLog::Log(fmt::format("AM:show inter : {} - {}", entry->adID, entry->adType));
+    Show(m_interstitial, *entry);
+    return true;
 }
 
 bool MyAdsManager::CanShowRewardVideo() {
@@ -151,7 +161,7 @@ bool MyAdsManager::CanShowRewardVideo() {
 bool MyAdsManager::ShowRewardVideo(AdListener onFinish) {
     Log::Info("AM:show reward video");
     m_rewarded.onFinish.Expect(std::move(onFinish));
-    return ShowRewardVideoByWeight();
+    return CanShowRewardVideo() && ShowRewardVideoByWeight();
 }
 
 bool MyAdsManager::ShowRewardVideoByWeight() {

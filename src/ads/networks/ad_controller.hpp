@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/prelude.hpp"
+#include "core/util/bool_text.hpp"
 
 namespace game {
 
@@ -27,10 +28,6 @@ struct MyAdType {
 
 /// Hears whether an ad has loaded, was shown, or earned its reward. May be empty.
 using AdListener = Callback<bool>;
-
-inline std::string BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 inline void Tell(const AdListener& listener, bool outcome) {
     if (listener) listener(outcome);

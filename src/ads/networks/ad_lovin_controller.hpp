@@ -11,7 +11,7 @@ public:
     static constexpr const char* kObjectName = "AdLovin";
 
     /// Never set by the adapter itself.
-    AdListener m_OnRewardedVideoLoaded;
+    AdListener m_OnRewardedVideoLoaded, m_OnInterstitialLoaded;
 
     static void InitSDK();
     void onAppLovinEventReceived(const std::string& event);

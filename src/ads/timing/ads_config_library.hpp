@@ -45,9 +45,10 @@ inline void AutoInitAdsConfigLibrary() {
 
 inline bool CheckCacDieuKienInterstitialDelay() {
     const double now = Time::RealNow();
-    return now > interstitial_first_open_delay() &&
-           now - AdsManager::lastTimeEndShowInterstitial() >= interstitial_delay() &&
-           now - AdsManager::lastTimeEndShowRewarded() >= interstitial_rv_delay();
+    const bool afterOpening = now > interstitial_first_open_delay();
+    const bool afterInterstitial = now - AdsManager::lastTimeEndShowInterstitial() >= interstitial_delay();
+    const bool afterRewarded = now - AdsManager::lastTimeEndShowRewarded() >= interstitial_rv_delay();
+    return afterOpening && afterInterstitial && afterRewarded;
 }
 
 }  // namespace AdsConfigLibrary

@@ -1,6 +1,9 @@
 #include "content/ads/ads.hpp"
 
-#include "ads/facade/ads_listeners.hpp"
+#include "ads/listeners/ads_action_history_recorder.hpp"
+#include "ads/listeners/ads_auto_analytics.hpp"
+#include "ads/listeners/popup_showing_ads.hpp"
+#include "ads/listeners/toast_when_show_reward_ads_failed.hpp"
 #include "ads/services/vym_ads_service.hpp"
 #include "ads/timing/ads_config_library.hpp"
 #include "content/kit/kit.hpp"

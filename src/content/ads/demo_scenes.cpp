@@ -1,16 +1,18 @@
 #include "content/ads/demo_scenes.hpp"
 
-#include "ads/demo/demo_popups.hpp"
-#include "ads/demo/demo_scenes.hpp"
+#include "ads/demo/scene_demo_game_play.hpp"
+#include "ads/demo/scene_demo_home.hpp"
+#include "ads/demo/scene_demo_splash.hpp"
+#include "ads/demo/yf_popup_loading.hpp"
+#include "ads/demo/yf_popup_message.hpp"
 #include "content/kit/kit.hpp"
 #include "engine/scene/scenes.hpp"
 
 namespace game {
 namespace {
 
-engine::Button& AddButton(SceneObject& parent, const std::string& text, kit::Tone tone, Callback<> onClick) {
-    auto& button = kit::BlankButton(parent, text, tone, {700, 120});
-    kit::FixedText(kit::FaceOf(button), text, 52, 640);
+engine::Button& AddButton(SceneObject& parent, const std::string& key, kit::Tone tone, Callback<> onClick) {
+    auto& button = kit::Button(parent, key, tone, {700, 120});
     button.onClick.Add(std::move(onClick));
     return button;
 }
@@ -25,27 +27,25 @@ void BuildSplash(SceneObject& root) {
     root.Add<SceneDemoSplash>().m_LbState = kit::FixedText(AddPage(root), "");
 }
 
-SceneDemoHome::Controls AddControls(SceneObject& page, const std::string& kind, Callback<> show, Callback<> reload) {
-    return {AddButton(page, "Show " + kind, kit::Sun, show),
-            AddButton(page, "Reload " + kind, kit::Sky, reload).GetObject(),
-            kit::FixedText(page, "Loading...", 52).GetObject()};
-}
-
 void BuildHome(SceneObject& root) {
     using Home = SceneDemoHome;
     SceneObject& page = AddPage(root);
     Home* home = &root.Add<Home>();
-    home->rewarded =
-        AddControls(page, "rewarded", {home, &Home::ShowRewardedVideo}, {home, &Home::ReloadRewardedVideo});
-    home->interstitial =
-        AddControls(page, "interstitial", {home, &Home::ShowInterstitial}, {home, &Home::ReloadInterstitial});
-    AddButton(page, "Show banner", kit::Sky, {home, &Home::ShowBanner});
-    AddButton(page, "Hide banner", kit::Sky, {home, &Home::HideBanner});
-    AddButton(page, "Track event", kit::Coral, {home, &Home::TrackEvent});
-    AddButton(page, "Track user property", kit::Coral, {home, &Home::TrackUserProperty});
-    kit::FixedText(page, "Banners from the next start", 48);
+    home->m_BtnShowRewardedVideo = AddButton(page, "demo_show_rewarded", kit::Sun, {home, &Home::ShowRewardedVideo});
+    home->m_BtnReloadRewardedVideo =
+        AddButton(page, "demo_reload_rewarded", kit::Sky, {home, &Home::ReloadRewardedVideo}).GetObject();
+    home->m_IcLoadingRewardedVideo = kit::Text(page, "demo_loading", 52).GetObject();
+    home->m_BtnShowInterstitial = AddButton(page, "demo_show_interstitial", kit::Sun, {home, &Home::ShowInterstitial});
+    home->m_BtnReloadInterstitial =
+        AddButton(page, "demo_reload_interstitial", kit::Sky, {home, &Home::ReloadInterstitial}).GetObject();
+    home->m_IcLoadingInterstitial = kit::Text(page, "demo_loading", 52).GetObject();
+    AddButton(page, "demo_show_banner", kit::Sky, {home, &Home::ShowBanner});
+    AddButton(page, "demo_hide_banner", kit::Sky, {home, &Home::HideBanner});
+    AddButton(page, "demo_track_event", kit::Coral, {home, &Home::TrackEvent});
+    AddButton(page, "demo_track_property", kit::Coral, {home, &Home::TrackUserProperty});
+    kit::Text(page, "demo_banners", 48);
     home->toggle = kit::Toggle(page, "Banners");
-    AddButton(page, "Play", kit::Leaf, {home, &Home::Play});
+    AddButton(page, "demo_play", kit::Leaf, {home, &Home::Play});
 }
 
 void BuildGamePlay(SceneObject& root) {
@@ -54,14 +54,14 @@ void BuildGamePlay(SceneObject& root) {
     game->m_LbCoolDown = kit::FixedText(page, "", 300);
     game->m_PanelPlaying = game->m_LbCoolDown->GetObject();
     game->m_PanelEndGame = kit::Column(page, 900);
-    AddButton(*game->m_PanelEndGame, "Replay", kit::Leaf, {game, &SceneDemoGamePlay::Replay});
-    AddButton(*game->m_PanelEndGame, "Home", kit::Sky, {game, &SceneDemoGamePlay::Home});
+    AddButton(*game->m_PanelEndGame, "demo_replay", kit::Leaf, {game, &SceneDemoGamePlay::Replay});
+    AddButton(*game->m_PanelEndGame, "demo_home", kit::Sky, {game, &SceneDemoGamePlay::Home});
 }
 
 void BuildLoading(SceneObject& root) {
     kit::Canvas(root, kit::Order::Loading);
     root.Add<YFPopupLoading>();
-    kit::FixedText(kit::Dimmer(root).GetObject(), "Loading...");
+    kit::Text(kit::Dimmer(root).GetObject(), "demo_loading");
 }
 
 void BuildMessage(SceneObject& root) {
@@ -70,9 +70,9 @@ void BuildMessage(SceneObject& root) {
     const auto frame = kit::PopupFrame(root, "");
     popup->m_LbTitle = frame.title;
     popup->m_LbMsg = kit::Paragraph(frame.column, "");
-    popup->m_BtnLeft = AddButton(frame.column, "Left", kit::Coral, {popup, &YFPopupMessage::OnClickLeft});
-    popup->m_BtnMiddle = AddButton(frame.column, "Middle", kit::Leaf, {popup, &YFPopupMessage::OnClickMiddle});
-    popup->m_BtnRight = AddButton(frame.column, "Right", kit::Leaf, {popup, &YFPopupMessage::OnClickRight});
+    popup->m_BtnLeft = AddButton(frame.column, "", kit::Coral, {popup, &YFPopupMessage::OnClickLeft});
+    popup->m_BtnMiddle = AddButton(frame.column, "", kit::Leaf, {popup, &YFPopupMessage::OnClickMiddle});
+    popup->m_BtnRight = AddButton(frame.column, "", kit::Leaf, {popup, &YFPopupMessage::OnClickRight});
     popup->m_LbLeft = kit::LabelOf(*popup->m_BtnLeft);
     popup->m_LbMiddle = kit::LabelOf(*popup->m_BtnMiddle);
     popup->m_LbRight = kit::LabelOf(*popup->m_BtnRight);
@@ -82,9 +82,9 @@ void BuildMessage(SceneObject& root) {
 
 void RegisterAdDemoScenes() {
     auto& scenes = State<engine::Scenes>();
-    scenes.Register("DemoSplash", BuildSplash);
-    scenes.Register(kDemoHome, BuildHome);
-    scenes.Register(kDemoGamePlay, BuildGamePlay);
+    scenes.Register(AdDemo::kSplashScene, BuildSplash);
+    scenes.Register(AdDemo::kHomeScene, BuildHome);
+    scenes.Register(AdDemo::kGamePlayScene, BuildGamePlay);
     Template::Register(YFPopupLoading::TemplatePath(), BuildLoading);
     Template::Register(YFPopupMessage::TemplatePath(), BuildMessage);
 }

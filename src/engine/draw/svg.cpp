@@ -17,6 +17,14 @@ struct Library {
     std::unordered_map<std::string, Svg> files;
 };
 
+SurfaceHandle Stretched(SDL_Surface& pixels, int width) {
+    const int height = (pixels.h * width + pixels.w - 1) / pixels.w;
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels.format->format));
+    if (!surface || SDL_SoftStretchLinear(&pixels, nullptr, surface.get(), nullptr) != 0)
+        throw std::runtime_error(SDL_GetError());
+    return surface;
+}
+
 }  // namespace
 
 Rect Sprite::Bounds() const {
@@ -25,6 +33,16 @@ Rect Sprite::Bounds() const {
 
 const Svg& Svg::Load(const std::string& path) {
     return State<Library>().files.try_emplace(path, path).first->second;
+}
+
+std::string Svg::Adopt(SurfaceHandle pixels) {
+    auto& files = State<Library>().files;
+    return files.try_emplace("bitmap " + std::to_string(files.size()), std::move(pixels)).first->first;
+}
+
+Svg::Svg(SurfaceHandle pixels) : m_pixels(std::move(pixels)) {
+    const Vec2 half = Vec2(m_pixels->w, m_pixels->h) / (2 * Sprite::kSvgUnits);
+    m_bounds = {-half, half};
 }
 
 Svg::Svg(std::string path) : m_path(std::move(path)), m_text(Assets::Read(m_path)) {
@@ -43,6 +61,7 @@ Svg::Svg(std::string path) : m_path(std::move(path)), m_text(Assets::Read(m_path
 }
 
 SurfaceHandle Svg::Rasterise(int width) const {
+    if (m_pixels) return Stretched(*m_pixels, width);
     SDL_RWops* source = SDL_RWFromConstMem(m_text.data(), static_cast<int>(m_text.size()));
     SurfaceHandle surface(IMG_LoadSizedSVG_RW(source, width, 0));
     SDL_RWclose(source);

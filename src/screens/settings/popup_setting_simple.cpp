@@ -3,7 +3,7 @@
 #include "core/util/audio_mixer_extension.hpp"
 #include "data/profile/setting_di.hpp"
 #include "engine/config.hpp"
-#include "services/social/outbound_links.hpp"
+#include "services/bundle_version_code_utility.hpp"
 
 namespace game {
 namespace {

@@ -30,6 +30,12 @@ public:
     engine::Event<> onBannerAdLoadedEvent;
     TextEvent onBannerAdLoadFailedEvent;
 
+    // The game has no use for these.
+    engine::Event<> onRewardedVideoAdOpenedEvent, onRewardedVideoAdStartedEvent, onRewardedVideoAdEndedEvent;
+    engine::Event<> onInterstitialAdClickedEvent, onInterstitialAdOpenedEvent;
+    engine::Event<> onBannerAdClickedEvent, onBannerAdScreenPresentedEvent, onBannerAdScreenDismissedEvent,
+        onBannerAdLeftApplicationEvent;
+
     static std::unique_ptr<Agent> MakeStandIn();
     virtual ~Agent() = default;
     virtual void init(const std::string& appKey, const std::vector<AdUnit>& adUnits) = 0;

@@ -6,6 +6,9 @@
 #include "core/async/task_waits.hpp"
 #include "core/util/simple_log.hpp"
 #include "sdk/firebase/firebase_analytics.hpp"
+#include "sdk/partners/facebook.hpp"
+#include "services/partner/event_parameters.hpp"
+#include "services/partner/my_adjust.hpp"
 #include "services/partner/my_firebase.hpp"
 
 namespace game {
@@ -38,27 +41,6 @@ private:
     std::deque<std::string> m_names;
 };
 
-sdk::Parameters ToParameters(const BoxedTable& data, bool asText = false) {
-    sdk::Parameters parameters;
-    for (const auto& entry : data) {
-        std::visit(
-            [&]<class T>(const T& value) {
-                if constexpr (std::is_same_v<T, std::monostate>) {
-                    throw engine::NullReference("There is no value for " + entry.first);
-                } else if constexpr (std::is_same_v<T, bool>) {
-                    parameters.push_back({entry.first, value ? "True" : "False"});
-                } else {
-                    parameters.push_back({entry.first, fmt::to_string(value)});
-                    if constexpr (std::is_arithmetic_v<T>) {
-                        if (!asText) parameters.back().value = value;
-                    }
-                }
-            },
-            entry.second);
-    }
-    return parameters;
-}
-
 void Send(const std::string& eventName, const BoxedTable& data, bool sendToAdjust) {
     try {
         const std::string latest = State<LastEvents>().Add(eventName);
@@ -81,11 +63,6 @@ bool HasKey(const BoxedTable& table, const std::string& key) {
 }
 
 }  // namespace
-
-std::string JQGameLogCode::GetAdjustToken(const std::string& eventName) {
-    const bool enabled = std::ranges::count(enableAdjustEvent, eventName) > 0;
-    return enabled && AdjustEventToken.contains(eventName) ? AdjustEventToken.at(eventName) : "";
-}
 
 void JQGameLog::LogAdEvent(const std::string& eventName, const std::string& buttonName, const BoxedTable& customData) {
     if (HasKey(customData, "button_name")) throw std::invalid_argument("Duplicate key: button_name");
@@ -122,6 +99,11 @@ void JQGameLog::FirebaseLogEvent(const std::string& name, const BoxedTable& data
     sdk::Service<Analytics>().LogEvent(name, ToParameters(data));
 }
 
+void JQGameLog::FirebaseLogEvent(const std::string& name,
+                                 const std::vector<std::pair<std::string, std::string>>& data) {
+    FirebaseLogEvent(name, BoxedTable(data.begin(), data.end()));
+}
+
 BoxedTable JQGameLog::CloneData(const BoxedTable& eventData) {
     BoxedTable clone;
     for (const auto& entry : eventData) {
@@ -136,43 +118,6 @@ void JQGameLog::LogFacebook(const std::string& eventName, const BoxedTable& data
     BoxedTable present = data;
     std::erase_if(present, [](const auto& entry) { return IsAbsent(entry.second); });
     facebook.LogAppEvent(eventName, ToParameters(present));
-}
-
-void MyAdjust::StartAdjust() {
-    const BuildConfigs& build = BuildConfigs::Required();
-    sdk::Adjust::Config config{.appToken = build.AdjustKey,
-                               .production = true,
-                               .allowSuppressedLog = true,
-                               .debugLog = true,
-                               .eventBuffering = true,
-                               .startDelay = 3.5,
-                               .onAttributionChanged = &AttributionChangedCallback};
-    std::ranges::copy(build.AdjustSecrets, config.appSecret.begin());
-    sdk::Service<sdk::Adjust>().Start(config);
-}
-
-void MyAdjust::LogEvent(const std::string& eventName, const BoxedTable& eventData) {
-    const std::string token = JQGameLogCode::GetAdjustToken(eventName);
-    if (!Constants::ENABLE_ADJUST || token.empty()) return;
-    SimpleLog::Log("Adjust log event", eventName, token);
-    const sdk::Parameters texts = ToParameters(eventData, true);
-    sdk::Service<sdk::Adjust>().TrackEvent(token, texts, texts);
-}
-
-void MyAdjust::AttributionChangedCallback(const sdk::Adjust::Attribution& attribution) {
-    SimpleLog::Log("Attribution changed!");
-    const auto& [tracker, network, campaign, adgroup, creative] = attribution;
-    const BoxedTable data{{Analytics::kParameterMedium, tracker},
-                          {Analytics::kParameterSource, network},
-                          {Analytics::kParameterCampaign, campaign},
-                          {Analytics::kParameterGroupId, adgroup},
-                          {Analytics::kParameterCreativeName, creative}};
-    JQGameLog::FirebaseLogEvent(Analytics::kEventCampaignDetails, data);
-    JQGameLog::FirebaseLogEvent(Analytics::kEventAppOpen, data);
-    JQGameLog::LogUserProperty("network", network);
-    JQGameLog::LogUserProperty("campaign", campaign);
-    JQGameLog::LogUserProperty("adgroup", adgroup);
-    JQGameLog::LogUserProperty("creative", creative);
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "core/util/dates.hpp"
 #include "core/util/simple_log.hpp"
 #include "engine/scene/scenes.hpp"
-#include "sdk/firebase/firebase.hpp"
 #include "sdk/firebase/firebase_analytics.hpp"
 
 namespace game {
@@ -88,10 +87,13 @@ void MyFirebase::InitializeFirebaseAndStart(Callback<> finishCallback) {
 }
 
 Routine MyFirebase::StartAndFetch() {
-    if (Firebase().CheckDependencies() != DependencyStatus::Available) co_await Firebase().FixDependenciesAsync();
-    if (const auto status = Firebase().CheckDependencies(); status != DependencyStatus::Available) {
-        co_return Log::Error("Could not resolve all Firebase dependencies: " + ToString(status));
+    dependencyStatus = Firebase().CheckDependencies();
+    if (dependencyStatus != DependencyStatus::Available) {
+        co_await Firebase().FixDependenciesAsync();
+        dependencyStatus = Firebase().CheckDependencies();
     }
+    if (dependencyStatus != DependencyStatus::Available)
+        co_return Log::Error("Could not resolve all Firebase dependencies: " + ToString(dependencyStatus));
     InitializeRemoteConfig();
     try {
         co_await RemoteConfig().FetchAsync(std::chrono::minutes(Constants::TEST_MODE ? 0 : 10));

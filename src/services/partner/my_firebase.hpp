@@ -2,6 +2,7 @@
 
 #include "core/config/constants.hpp"
 #include "core/persistent_manager.hpp"
+#include "sdk/firebase/firebase.hpp"
 #include "sdk/firebase/firebase_remote_config.hpp"
 
 namespace game {
@@ -29,6 +30,8 @@ public:
     static constexpr const char* RELOAD_AD_ALL = "reload_ad_all";
 
     bool firebaseInitialized = false;
+    /// What the older start path found.
+    sdk::DependencyStatus dependencyStatus = sdk::DependencyStatus::UnavailableOther;
 
     // These give the default if the value can't be read.
     static int GetRemoteConfigInt(const std::string& key, int defaultValue);

@@ -2,8 +2,18 @@
 
 #include "core/config/constants.hpp"
 #include "core/config/game_player_prefs.hpp"
+#include "core/util/bool_text.hpp"
+#include "sdk/partners/adjust.hpp"
 
 namespace game {
+namespace {
+
+/// A push token is a secret: the log only says whether there is one.
+std::string Withheld(const std::string& token) {
+    return token.empty() ? "(none)" : "(withheld)";
+}
+
+}  // namespace
 
 void OneSignalManager::OnStart() {
     auto& push = sdk::Service<sdk::OneSignal>();
@@ -20,12 +30,14 @@ void OneSignalManager::ReSendIdToServer() {
 }
 
 void OneSignalManager::OneSignal_subscriptionObserver(const sdk::OneSignal::Subscription& to) {
-    // The push token is a secret, and stays out of the log.
+    const std::string subscribed = BoolText(to.subscribed);
+    Log::Info(fmt::format("OneSignal_stateChanges: userId {}, subscribed {}", to.userId, subscribed));
     Log::Info("OneSignal_stateChanges.to.userId: " + to.userId);
-    Log::Info(std::string("OneSignal_stateChanges.to.subscribed: ") + (to.subscribed ? "True" : "False"));
+    Log::Info("OneSignal_stateChanges.to.pushToken: " + Withheld(to.pushToken));
+    Log::Info("OneSignal_stateChanges.to.subscribed: " + subscribed);
     const std::string token = sdk::Service<sdk::OneSignal>().PushToken();
     if (Constants::ENABLE_ADJUST && !token.empty()) sdk::Service<sdk::Adjust>().SetDeviceToken(token);
-    Log::Info(token.empty() ? "OneSignal push token: none" : "OneSignal push token: received");
+    Log::Info("OneSignal push token: " + Withheld(token));
     GamePlayerPrefs::SaveOneSignalUserID(to.userId);
     SendIdToServer(to.userId);
 }

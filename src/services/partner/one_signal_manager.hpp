@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/persistent_manager.hpp"
-#include "sdk/partners.hpp"
+#include "sdk/partners/one_signal.hpp"
 
 namespace game {
 

@@ -1,9 +1,10 @@
 #include "services/social/fb_api.hpp"
 
-#include <curl/curl.h>
+#include <nlohmann/json.hpp>
 
 #include "core/single_instance.hpp"
-#include "engine/async/job.hpp"
+#include "engine/assets/assets.hpp"
+#include "services/social/download_sprite.hpp"
 #include "services/social/outbound_links.hpp"
 
 namespace game {
@@ -13,32 +14,14 @@ sdk::Facebook& Sdk() {
     return sdk::Service<sdk::Facebook>();
 }
 
-std::size_t Append(char* bytes, std::size_t, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
-    return count;
-}
-
-std::string Download(const std::string& url) {
-    constexpr long kTimeOutSeconds = 10;
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    std::string body;
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    for (const CURLoption flag : {CURLOPT_FOLLOWLOCATION, CURLOPT_FAILONERROR, CURLOPT_NOSIGNAL})
-        curl_easy_setopt(curl.get(), flag, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, kTimeOutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
-    if (const CURLcode code = curl_easy_perform(curl.get())) throw std::runtime_error(curl_easy_strerror(code));
-    return body;
-}
-
 Routine FetchAvatar(std::string url, FB_API::AvatarCallback onTaskEnd) {
-    const auto picture = std::make_shared<std::optional<std::string>>();
-    const engine::Job job([picture, url] { *picture = Download(url); });
-    co_await job.StartOnOwnThread();
-    if (job.Exception()) Log::Info("Get Avatar error : " + url + "\nError: " + engine::Describe(job.Exception()));
-    onTaskEnd(*picture);
+    engine::Sprite avatar;
+    try {
+        avatar = co_await DownloadSprite(url);
+    } catch (const std::exception& error) {
+        Log::Info(fmt::format("Get Avatar error : {}\nError: {}", url, error.what()));
+    }
+    onTaskEnd(avatar);
 }
 
 }  // namespace
@@ -51,7 +34,10 @@ void FB_API::OnCreate() {
     const Ref<FB_API> kept = SingleInstance<FB_API>::Get();
     const std::string line = fmt::format("Scene đã tồn tại 1 FB_API: {}\nXóa FB_API: {}",
                                          kept ? kept->GetObject().name : "", GetObject().name);
-    if (!SingleInstance<FB_API>::Claim(*this, Lifetime::Application, line) || Sdk().IsInitialized()) return;
+    if (!SingleInstance<FB_API>::Claim(*this, Lifetime::Application, line)) return;
+    engine::Assets::ReadJson("settings/social.json",
+                             [this](const nlohmann::json& json) { json.at("graphHost").get_to(graphHost); });
+    if (Sdk().IsInitialized()) return;
     Sdk().Init({this, &FB_API::SetInit}, [](bool gameShown) { Time::SetScale(gameShown ? 1 : 0); });
 }
 
@@ -96,7 +82,7 @@ std::optional<std::string> FB_API::GetAccessToken() const {
 }
 
 void FB_API::GetAvatar(AvatarCallback onTaskEnd) {
-    if (!IsLoggedIn() || graphHost.empty()) return onTaskEnd(std::nullopt);
+    if (!IsLoggedIn() || graphHost.empty()) return onTaskEnd({});
     StartRoutine(FetchAvatar(
         fmt::format("https://{}/{}/picture?type=square&width=100&height=100", graphHost, EscapeUriData(UserID())),
         std::move(onTaskEnd)));

@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "core/prelude.hpp"
-#include "sdk/partners.hpp"
+#include "engine/draw/sprite.hpp"
+#include "sdk/partners/facebook.hpp"
 
 namespace game {
 
@@ -11,10 +12,10 @@ namespace game {
 class FB_API final : public Component {
 public:
     using LoginCallback = Callback<const sdk::Facebook::LoginResult&>;
-    /// With the bytes of the image file, or none.
-    using AvatarCallback = Callback<const std::optional<std::string>&>;
+    /// The sprite is empty if there is no picture.
+    using AvatarCallback = Callback<const engine::Sprite&>;
 
-    std::string graphHost;  ///< While it is empty, no picture is asked for.
+    std::string graphHost;  ///< From settings/social.json. While it is empty, no picture is asked for.
 
     static FB_API& Instance();
 

@@ -15,10 +15,4 @@ void OpenSMS(const std::string& mobile_num, const std::string& message);
 
 }  // namespace OpenAppCrossPlatform
 
-namespace BundleVersionCodeUtility {
-
-/// The build's version code, read once: -1 if its file is missing, 0 if that is malformed.
-int GetValue();
-
-}  // namespace BundleVersionCodeUtility
 }  // namespace game
