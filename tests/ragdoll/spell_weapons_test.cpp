@@ -161,6 +161,18 @@ TEST_F(IceCreams, AMountainUnderTheThrowerLiftsItUnhurtAndMeltsAfterFiveSeconds)
     EXPECT_FALSE(mountains[0]);
 }
 
+TEST_F(IceCreams, AMountainThatWedgesAFighterAgainstAWallDoesNotPullItApart) {
+    Arm("ice cream");
+    const Sparrer target = SpawnTarget(20);
+    AddBlock({kStart + 26, 10}, {10, 20});
+    AddBlock({kStart + 22, 13.5f}, {16, 10});
+    Fire();
+    Hold(1);
+    float widest = 0;
+    Steer(m_owner, {}, 3, [&] { widest = std::max(widest, target.JointGap()); });
+    EXPECT_LT(widest, 0.12);
+}
+
 TEST_F(IceCreams, TheMountainHurtsAnOpponentEvenIfTheThrowerIsGone) {
     Arm("ice cream");
     const Sparrer target = SpawnTarget(22);

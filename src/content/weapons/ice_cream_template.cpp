@@ -6,6 +6,7 @@
 #include "content/weapons/weapon_kit.hpp"
 #include "core/components/rotator.hpp"
 #include "core/util/libraries.hpp"
+#include "ragdoll/body/crush_relief.hpp"
 #include "ragdoll/weapons/ice_cream/ice_cream.hpp"
 #include "ragdoll/weapons/ice_cream/ice_mountain.hpp"
 #include "ragdoll/weapons/ice_cream/snow_flakes.hpp"
@@ -25,6 +26,7 @@ void BuildMountain(SceneObject& root) {
     mountain.collider2D = root.Add<engine::Collider>(Shape::Polygon(
         {{-1.8f, -0.2f}, {-1.2f, -0.4f}, {1.2f, -0.4f}, {1.8f, -0.2f}, {1.15f, 1.6f}, {0, 3}, {-1.3f, 1.3f}}));
     mountain.collider2D->friction = 0.05f;
+    root.Add<CrushRelief>();
     mountain.collisionImpulseForce = AddHit(root, {.minDamage = 3, .maxDamage = 7, .knockBack = 0.6f, .recoil = false});
     mountain.startScaleSfx = {.clip = "weapons/ice_grow"};
     AddSprite(root, "ice_mountain", fighter::kTrailOrder - 1);

@@ -5,6 +5,7 @@
 #include "content/weapons/effect_kit.hpp"
 #include "content/weapons/weapon_kit.hpp"
 #include "core/util/libraries.hpp"
+#include "ragdoll/body/crush_relief.hpp"
 #include "ragdoll/weapons/projectiles.hpp"
 #include "ragdoll/weapons/screpter/screpter.hpp"
 
@@ -25,6 +26,7 @@ void BuildWall(SceneObject& root, engine::Collider& screpter, float lifeTime) {
     root.Add<engine::Body>().type = engine::BodyType::Kinematic;
     // It starts inside the sceptre's head, and would close around it and drag the owner along.
     root.Add<engine::Collider>(Shape::Box({2, 10})).IgnoreCollision(screpter);
+    root.Add<CrushRelief>();
     ShowAfter(root, lifeTime - 0.05f, Puff("shard", palette::Leaf, 5));
     AddSprite(root, "screpter_wall", fighter::kTrailOrder - 1);
 }
