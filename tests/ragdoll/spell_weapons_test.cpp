@@ -161,16 +161,16 @@ TEST_F(IceCreams, AMountainUnderTheThrowerLiftsItUnhurtAndMeltsAfterFiveSeconds)
     EXPECT_FALSE(mountains[0]);
 }
 
-TEST_F(IceCreams, AMountainThatWedgesAFighterAgainstAWallDoesNotPullItApart) {
-    Arm("ice cream");
-    const Sparrer target = SpawnTarget(20);
-    AddBlock({kStart + 26, 10}, {10, 20});
-    AddBlock({kStart + 22, 13.5f}, {16, 10});
+TEST_F(IceCreams, AMountainInATightCellDoesNotPullAFighterApart) {
+    Arm("ice cream", {0, -1});
+    const float x = m_owner.parts->BodyPoint().x;
+    AddBlock({x, 14}, {30, 10});
+    for (const float side : {-8.0f, 8.0f}) AddBlock({x + side, 5}, {10, 10});
     Fire();
-    Hold(1);
     float widest = 0;
-    Steer(m_owner, {}, 3, [&] { widest = std::max(widest, target.JointGap()); });
+    Steer(m_owner, {}, 3, [&] { widest = std::max(widest, m_owner.JointGap()); });
     EXPECT_LT(widest, 0.12);
+    EXPECT_NEAR(m_owner.parts->BodyPoint().x, x, 3);
 }
 
 TEST_F(IceCreams, TheMountainHurtsAnOpponentEvenIfTheThrowerIsGone) {

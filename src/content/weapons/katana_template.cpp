@@ -36,6 +36,7 @@ Dragon& AddDragon(SceneObject& root, Katana& katana) {
     auto& dragon = object.Add<Dragon>();
     dragon.rigidbody2D = AddProjectileBody(object, Shape::Circle(1.3f, {0.4f, 0}), 0.5f, 0);
     dragon.rigidbody2D->freezeRotation = true;
+    dragon.rigidbody2D->bullet = false;  // It keeps pressing on what it hits, and would tear the hinges open.
     dragon.collider2D = object.Get<engine::Collider>();
     dragon.collider2D->friction = 0;
     dragon.maxSpeed = 42;

@@ -74,6 +74,7 @@ ScrepterBulletBoom& AddBoomBullet(SceneObject& root) {
 
 ScrepterBulletTeleport& AddTeleportBullet(SceneObject& root) {
     auto& bullet = AddFlyingBullet<ScrepterBulletTeleport>(root, "screpter_teleport", kTeleportColor);
+    bullet.rigidbody2D->bullet = false;  // It keeps pressing on what it meets, and would tear the hinges open.
     bullet.teleportEffect = Puff("twinkle", kTeleportColor, 6);
     bullet.sfxTeleport = {.clip = "weapons/teleport"};
     return bullet;
