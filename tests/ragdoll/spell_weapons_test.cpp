@@ -1,4 +1,5 @@
 #include "engine/physics/physics.hpp"
+#include "ragdoll/body/crush_relief.hpp"
 #include "ragdoll/weapons/guitar/guitar.hpp"
 #include "ragdoll/weapons/ice_cream/ice_mountain.hpp"
 #include "ragdoll/weapons/screpter/screpter.hpp"
@@ -161,18 +162,6 @@ TEST_F(IceCreams, AMountainUnderTheThrowerLiftsItUnhurtAndMeltsAfterFiveSeconds)
     EXPECT_FALSE(mountains[0]);
 }
 
-TEST_F(IceCreams, AMountainInATightCellDoesNotPullAFighterApart) {
-    Arm("ice cream", {0, -1});
-    const float x = m_owner.parts->BodyPoint().x;
-    AddBlock({x, 14}, {30, 10});
-    for (const float side : {-8.0f, 8.0f}) AddBlock({x + side, 5}, {10, 10});
-    Fire();
-    float widest = 0;
-    Steer(m_owner, {}, 3, [&] { widest = std::max(widest, m_owner.JointGap()); });
-    EXPECT_LT(widest, 0.12);
-    EXPECT_NEAR(m_owner.parts->BodyPoint().x, x, 3);
-}
-
 TEST_F(IceCreams, TheMountainHurtsAnOpponentEvenIfTheThrowerIsGone) {
     Arm("ice cream");
     const Sparrer target = SpawnTarget(22);
@@ -180,6 +169,27 @@ TEST_F(IceCreams, TheMountainHurtsAnOpponentEvenIfTheThrowerIsGone) {
     m_owner.root->Destroy();
     RunSeconds(2.5);
     EXPECT_LT(target.hp->currentHp, 100);
+}
+
+using Obstacles = FighterTest;
+
+TEST_F(Obstacles, LetThroughOnlyAFighterThatIsComingApart) {
+    SceneObject& ledge = AddBlock({0, 19}, {60, 2});
+    ledge.Add<CrushRelief>();
+    const Sparrer whole = Sparrer::Spawn({-15, 20.1f}, "sword");
+    const Sparrer strained = Sparrer::Spawn({15, 20.1f}, "sword");
+    RunSeconds(0.5);
+
+    engine::Body& torso = strained.parts->BodyPart().rigidbody2D();
+    engine::Body& head = strained.parts->GetPartById("head")->rigidbody2D();
+    torso.type = head.type = engine::BodyType::Static;
+    head.SetPosition(head.Position() + Vec2(0, 1));
+    RunSeconds(0.2);
+    torso.type = head.type = engine::BodyType::Dynamic;
+    RunSeconds(2);
+    EXPECT_GT(whole.parts->BodyPoint().y, 20);
+    EXPECT_LT(strained.parts->BodyPoint().y, 10);
+    EXPECT_LT(strained.weapon->GetTransform().Position().y, 15);
 }
 
 }  // namespace
