@@ -38,7 +38,8 @@ B& AddArea(SceneObject& root, const Shape& shape, const std::string& art, Color 
 
 void BuildLift(SceneObject& root) {
     auto& area = AddArea<GuitarBulletUp>(root, Shape::Circle(kFieldRadius), "guitar_field", kUpColor);
-    area.upForce = 58;  // A fighter falls at 38, so the default would hardly raise it.
+    area.upForce = 66;                                // A fighter falls at 38, so the default would hardly raise it.
+    root.Add<engine::AreaEffector>().linearDrag = 1;  // Unbraked, the ride ends with a fighter half inside the ceiling.
     area.sfx = {.clip = "weapons/guitar_up"};
 
     engine::ParticleSystem& arrows = AddStream(area.vfx->GetObject(), "chevron", kUpColor, 22);
