@@ -163,6 +163,38 @@ TEST_F(BattleFlow, ThreeKeysOpenThePrizesBeforeTheInterstitial) {
     EXPECT_THAT(loads, ElementsAre("Main Menu"));
 }
 
+TEST_F(BattleFlow, AnAdForMoreKeysSparesThePlayerTheInterstitial) {
+    KeyPrizeDI::PlusKey(3);
+    Start("One Player");
+    Fighter(0).Get<CharacterHp>()->Dead();
+    for (const char* button : {"Play Again", "Chest 1", "Chest 2", "Chest 3", "+3 keys"}) TapWhenThere(button);
+    EndAd(ShowAdsResult::Finished);
+    for (const char* button : {"Chest 4", "Chest 5", "Chest 6", "No thanks"}) TapWhenThere(button);
+    ASSERT_TRUE(RunUntil([this] { return !loads.empty(); }));
+    EXPECT_THAT(ads->shown, ElementsAre("rewarded: popup prize"));
+}
+
+TEST_F(BattleFlow, ALonePlayersStickIsOnTheChosenSideAndIdleUntilTheCountdownEnds) {
+    for (const auto side : {JoystickPositionType::Left, JoystickPositionType::Right}) {
+        CharacterSetupDI::JoystickPositionOnePlayerType() = side;
+        SceneTransitioner::Default().LoadSceneAsync("One Player");
+        ASSERT_TRUE(RunUntil([] { return Shows("2"); }));
+        ASSERT_EQ(All<Joystick>().size(), 1u);
+        const Vec2 point = All<Joystick>()[0]->ScreenPointOf({});
+        EXPECT_EQ(point.x > engine::Screen::Size().x / 2, side == JoystickPositionType::Right);
+
+        auto& recorder = Spawn<SkillRecorder>();
+        Fighter(0).Get<WeaponManager>()->currentWeapon = recorder;
+        const Fingers fingers(GetEngine());
+        for (const std::size_t skills : {0, 1}) {
+            fingers.Down(point);
+            fingers.Up(point);
+            EXPECT_EQ(recorder.skills.size(), skills);
+            RunSeconds(1.6);
+        }
+    }
+}
+
 TEST_F(BattleFlow, APauseStopsTimeUntilResumeOrHome) {
     Start("Two Player");
     TapWhenThere("Pause");

@@ -154,6 +154,10 @@ TEST_F(SkinMission, TheLastWinFillsTheBarAndOffersTheSkin) {
     EXPECT_EQ(CharacterSetupDI::GetSkinId(0), skin);
     EXPECT_TRUE(popup->popupClaimSkin->viewAnim->IsClosed());
     EXPECT_THAT(Shown(), Contains("You have successfully unlocked this skin"));
+
+    popup->ShowPopupClaimIfCan();
+    RunSeconds(0.1);
+    EXPECT_TRUE(popup->popupClaimSkin->viewAnim->IsClosed()) << "A second ad would pay nothing";
 }
 
 TEST_F(SkinMission, AWatchedAdPaysAfterItsSceneHasGone) {

@@ -47,6 +47,7 @@ void PopupEndManager::OnCreate() {
 
 void PopupEndManager::InitPreOpen() {
     for (const auto& button : {buttonPlayAgain, buttonHome, buttonDouble}) Shrink(button->GetObject());
+    buttonDouble->GetObject().SetActive(true);
     textCoin->SetText("0");
     Shrink(textCoin->GetObject());
     textTitleCoin->SetActive(false);

@@ -1,6 +1,7 @@
 #include "screens/rewards/popup_skin_mission_manager.hpp"
 
 #include "data/config/game_config_library.hpp"
+#include "data/inventory/unlocks.hpp"
 #include "data/tables/ragdoll_skin_table.hpp"
 
 namespace game {
@@ -41,9 +42,8 @@ void PopupSkinMissionManager::CheckAndOpen(bool alsoOpenClaimIfCan) {
 
 void PopupSkinMissionManager::ShowPopupClaimIfCan() {
     const SkinMissionDM& mission = m_currentSkinMissionDm;
-    if (CheckIsGameConfigEnable() && !mission.skinId.empty() && IsComplete(mission)) {
-        popupClaimSkin->Open(mission.skinId);
-    }
+    if (!CheckIsGameConfigEnable() || mission.skinId.empty() || !IsComplete(mission)) return;
+    if (!RagdollSkinDI::IsUnlocked(mission.skinId)) popupClaimSkin->Open(mission.skinId);
 }
 
 bool PopupSkinMissionManager::CheckIsGameConfigEnable() {
