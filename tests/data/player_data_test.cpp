@@ -208,6 +208,13 @@ TEST_F(PlayerData, MissionsGrowLongerAndNeverOfferAnOwnedSkin) {
     EXPECT_EQ(SkinMissionDI::GetCurrentSkinRewardId(), "new");
 }
 
+TEST_F(PlayerData, AMissionWhoseSkinHasLeftTheTableKeepsItsProgressForAnother) {
+    SkinMissionDI::Save({.totalProgress = 4, .currentProgress = 3, .skinId = "gone", .refreshCount = 4});
+    RestartAndLogIn();
+    EXPECT_THAT(RagdollSkinDI::GetListSkinNotUnlocked(), testing::Contains(SkinMissionDI::GetCurrentSkinRewardId()));
+    EXPECT_EQ(SkinMissionDI::Load().currentProgress, 3);
+}
+
 TEST_F(PlayerData, AStoredChoiceThatCannotBeUsedReadsAsItsDefault) {
     Store("Character Setup", R"({"listSkinId": ["ad"], "listColorId": ["c5", "gone", "c6"], "listWeaponId": ["x"]})");
     EXPECT_THAT(CharacterSetupDI::Load().listSkinId, ElementsAre("ad", ""));
@@ -221,6 +228,10 @@ TEST_F(PlayerData, AStoredChoiceThatCannotBeUsedReadsAsItsDefault) {
     CharacterSetupDI::SetSkinId(0, "free");
     CharacterSetupDI::SetWeaponId(1, "free");
     EXPECT_THAT(heard, ElementsAre("1free"));
+
+    CharacterSetupDI::SetColorId(1, "");
+    RestartAndLogIn();
+    EXPECT_EQ(CharacterSetupDI::GetColorId(1), "") << "No colour is a choice too";
 }
 
 TEST_F(PlayerData, TheHistoryKeepsTheTotalsAndTheLatestDay) {

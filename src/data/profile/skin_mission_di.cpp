@@ -33,8 +33,12 @@ SkinMissionDM Renewed(SkinMissionDM mission) {
 
 SkinMissionDM Load() {
     auto mission = Document::Load<SkinMissionDM>([] { return Renewed({}); });
-    if (!std::exchange(State<RunCheck>().done, true) && mission.skinId.empty()) {
+    if (std::exchange(State<RunCheck>().done, true)) return mission;
+    if (mission.skinId.empty()) {
         mission = Renewed(mission);
+        Save(mission);
+    } else if (!RagdollSkinTable::GetRowById(mission.skinId)) {
+        mission.skinId = DrawReward();
         Save(mission);
     }
     return mission;

@@ -16,7 +16,8 @@ struct SkinMissionDM {
 /// The repeating goal whose reward is a skin that the player doesn't own yet.
 namespace SkinMissionDI {
 
-/// The run's first call renews a mission without a reward, since there may be new skins.
+/// The run's first call renews a mission without a reward, since there may be new skins, and replaces a reward that
+/// the table no longer has.
 SkinMissionDM Load();
 void Save(const SkinMissionDM& record);
 

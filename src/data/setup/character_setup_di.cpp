@@ -22,7 +22,7 @@ struct Choices {
 template <class TTable>
 void TakeKnown(const Ids& stored, Ids& ids) {
     for (std::size_t player = 0; player < std::min(stored.size(), ids.size()); ++player) {
-        if (TTable::GetRowById(stored[player])) ids[player] = stored[player];
+        if (stored[player].empty() || TTable::GetRowById(stored[player])) ids[player] = stored[player];
     }
 }
 
