@@ -1,25 +1,44 @@
+#include "ads/listeners/ads_action_history_recorder.hpp"
 #include "ads/listeners/popup_showing_ads.hpp"
+#include "ads/mediation/my_ads_manager.hpp"
 #include "ads/services/ads_service_mobile_kit.hpp"
+#include "ads/timing/ads_config_library.hpp"
+#include "ads/timing/check_and_handle_ads.hpp"
 #include "ads/vym_initter.hpp"
 #include "content/ads/ads.hpp"
-#include "content/content.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/inspection.hpp"
 #include "support/player_test.hpp"
+#include "support/scripted_firebase.hpp"
+#include "ui/language/language_manager.hpp"
 
 namespace game {
 namespace {
+
+using enum ShowAdsResult;
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
 
 class GameAds : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        RegisterContent();
+        AdsConfigLibrary::AutoInitAdsConfigLibrary();
         SceneObject::Create("Scene", nullptr, AddAdsFacade);
         VymInitter::InitAfterInitFirebase(false);
         RunSeconds(1);
     }
 
     static bool IsOverlayUp() { return SingleInstance<PopupShowingAds>::Get()->view->IsActive(); }
+
+    ShowAdsResult EndBy(const std::string& button, const AdsToken& ad) {
+        RunFrames(2);
+        engine::Inspection::FindPressable(button)->GetObject().Get<engine::Button>()->onClick.Invoke();
+        RunSeconds(0.3);
+        return ad.Result();
+    }
 
     bool BackKeyArrives() {
         auto& input = State<engine::Input>();
@@ -39,10 +58,63 @@ TEST_F(GameAds, ThePlacardHoldsTheGameUntilTheRewardIsEarned) {
     RunSeconds(0.2);
     EXPECT_TRUE(IsOverlayUp());
     RunSeconds(0.3);
-    EXPECT_EQ(ad.Result(), ShowAdsResult::Finished);
+    EXPECT_EQ(ad.Result(), Finished);
     EXPECT_FALSE(IsOverlayUp());
     EXPECT_TRUE(BackKeyArrives());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GameAds, WatchedAdsAreCountedOnceAndInterstitialsKeepTheirDistance) {
+    Spawn<AdsActionHistoryRecorder>();
+    EXPECT_EQ(AdsManager::ShowInterstitialAds("menu").Result(), NotEnoughCondition);
+    EXPECT_FALSE(IsOverlayUp());
+    RunSeconds(14);
+    EXPECT_EQ(EndBy("Close Ad", AdsManager::ShowInterstitialAds("menu")), Skipped);
+    EXPECT_EQ(EndBy("Skip Ad", AdsManager::ShowRewardedAds("popup", "button")), Skipped);
+    AdsManager::ShowRewardedAds("popup", "button");
+    RunSeconds(14);
+    EXPECT_EQ(UserActionHistoryDI::GetValueToday(UserActionLibrary::xemRewardVideo), 1);
+    EXPECT_EQ(UserActionHistoryDI::GetValueToday(UserActionLibrary::xemInterstitialVideo), 1);
+
+    EXPECT_EQ(AdsManager::ShowInterstitialAds("menu").Result(), NotEnoughCondition);
+    RunSeconds(1);
+    EXPECT_FALSE(AdsManager::ShowInterstitialAds("menu").IsFinished());
+}
+
+TEST_F(GameAds, RequestsThatMeetAnotherAdAreReported) {
+    AdsManager::ShowRewardedAds("shop", "coins");
+    AdsManager::ShowRewardedAds("shop", "coins");
+    AdsManager::ShowInterstitialAds("menu");
+    RunFrames(5);
+    const Texts journal = TakeJournal();
+    EXPECT_THAT(journal, Contains(StartsWith("rewarded_ads_pending")).Times(1));
+    EXPECT_THAT(journal, Contains(StartsWith("inter_ads_pending")).Times(1));
+    EXPECT_THAT(journal, Contains(R"(ad_reward_click {"button_name":"coins","ad_reward_location":"shop"})").Times(1));
+}
+
+TEST_F(GameAds, OnlyAMissingRewardedAdIsWorthAToast) {
+    const auto toast = Contains("Ads not available now, please try again later");
+    MyAdsManager::getInstance().ParseAdConfig("{}");
+    RunSeconds(15);
+    EXPECT_EQ(AdsManager::ShowInterstitialAds("menu").Result(), Failed);
+    RunSeconds(0.5);
+    EXPECT_THAT(engine::Inspection::Texts(), Not(toast));
+    EXPECT_EQ(AdsManager::ShowRewardedAds("popup", "button").Result(), Failed);
+    RunSeconds(0.5);
+    EXPECT_THAT(engine::Inspection::Texts(), toast);
+    EXPECT_FALSE(IsOverlayUp());
+}
+
+TEST_F(GameAds, TheBannerComesSoonAfterTheStartAndAdsSpeakThePlayersLanguage) {
+    LanguageManager::ChangeLanguage("vi");
+    AdsManager::HideBannerAds();
+    CheckAndHandleAds_Vym::InitInstanceIfNot();
+    RunSeconds(1.2);
+    EXPECT_THAT(engine::Inspection::Texts(), testing::IsEmpty());
+    AdsManager::ShowRewardedAds("popup", "button");
+    RunSeconds(0.2);
+    EXPECT_THAT(engine::Inspection::Texts(),
+                testing::IsSupersetOf({"biểu ngữ quảng cáo mẫu", "Quảng cáo mẫu", "Nhận thưởng sau 3", "Bỏ qua"}));
 }
 
 TEST_F(GameAds, AKitShowThatFailsOnScreenReleasesItsToken) {
@@ -53,7 +125,7 @@ TEST_F(GameAds, AKitShowThatFailsOnScreenReleasesItsToken) {
     const AdsToken ad = kit.ShowRewarded(nullptr);
     EXPECT_FALSE(ad.IsFinished());
     RunSeconds(0.5);
-    EXPECT_EQ(ad.Result(), ShowAdsResult::Failed);
+    EXPECT_EQ(ad.Result(), Failed);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
-#include <fstream>
-
 #include "ads/mediation/ad_utils.hpp"
 #include "ads/timing/ads_config_library.hpp"
 #include "ads/timing/check_and_handle_ads.hpp"
 #include "ads/vym_initter.hpp"
 #include "core/config/build_configs.hpp"
+#include "core/config/game_player_prefs.hpp"
 #include "engine/platform/device.hpp"
 #include "sdk/ads/ad_source.hpp"
 #include "sdk/firebase/firebase_analytics.hpp"
 #include "services/partner/jq_game_log.hpp"
 #include "support/engine_test.hpp"
+#include "support/scripted_firebase.hpp"
 
 namespace game {
 namespace {
@@ -20,16 +20,22 @@ using testing::ElementsAre;
 /// Answers every network's stand-in as the test says.
 struct ScriptedSource final : sdk::AdSource {
     bool loads = true;
+    bool hangs = false;
+    int requests = 0;
+    int banners = 0;
     Callback<AdEnd> end;
 
     static Routine Answer(Callback<bool> onLoaded, bool loaded) {
         co_await engine::Frames(3);
         onLoaded(loaded);
     }
-    void Load(Callback<bool> onLoaded) override { engine::StartAsync(engine::Owner::None(), Answer(onLoaded, loads)); }
+    void Load(Callback<bool> onLoaded) override {
+        ++requests;
+        if (!hangs) engine::StartAsync(engine::Owner::None(), Answer(onLoaded, loads));
+    }
     void Present(sdk::AdFormat, Callback<AdEnd> onEnd) override { end = onEnd; }
-    void AddBanner() override {}
-    void RemoveBanner() override {}
+    void AddBanner() override { ++banners; }
+    void RemoveBanner() override { --banners; }
 };
 
 struct Recorder final : sdk::FirebaseAnalytics {
@@ -54,9 +60,8 @@ protected:
         reports.clear();
     }
 
-    void Start(const std::string& remoteConfig = "") {
-        std::ofstream(DataPath() / "remote_config.json")
-            << (remoteConfig.empty() ? "{}" : R"({"test_ad_config_android":)" + remoteConfig + "}");
+    void Start(const std::string& adConfig = "null", int reloadAll = 0) {
+        WriteRemoteConfig(fmt::format(R"({{"test_ad_config_android":{},"reload_ad_all":{}}})", adConfig, reloadAll));
         VymInitter::InitFirebaseAsync();
         RunFrames(5);
         VymInitter::InitAfterInitFirebase(false);
@@ -120,6 +125,69 @@ TEST_F(Mediation, TheConfigurationIsRemoteOrElseTheLastGoodOneOrElseBuiltIn) {
     Restart();
     Start();
     EXPECT_THAT(Order(), ElementsAre(7, 4, 1));
+}
+
+TEST_F(Mediation, AReloadStopsAtTheFirstReadyUnitUnlessAllAreToBeReloaded) {
+    for (const int reloadAll : {0, 1, 2}) {
+        Restart();
+        source->loads = false;
+        Start(R"({"interstitial":[{"adID":"a","weight":3},{"adID":"b","weight":2},{"adID":"c","weight":1}]})",
+              reloadAll);
+        source->loads = true;
+        AdNetworkMgr::GetAdController(0)->ReloadInterstitial({.adID = "b"}, nullptr);
+        RunFrames(5);
+
+        source->loads = false;
+        source->requests = 0;
+        AdUtils::ReloadInterstitial(note);
+        RunSeconds(4);
+        EXPECT_EQ(source->requests, reloadAll == 1 ? 2 : 1);
+        EXPECT_EQ(reports, reloadAll == 1 ? std::vector({true, false, false}) : std::vector({true, false}));
+    }
+}
+
+TEST_F(Mediation, AReloadThatNobodyAnswersTimesOutInGameTime) {
+    source->hangs = true;
+    Start(R"({"reward_video":[{"adType":3}]})");
+    AdUtils::ReloadRewardedVideo(note);
+    Time::SetScale(0.5f);
+    RunSeconds(5.8);
+    EXPECT_THAT(reports, ElementsAre());
+    RunSeconds(0.4);
+    EXPECT_THAT(reports, ElementsAre(false));
+}
+
+TEST_F(Mediation, OneBannerIsUpAndItIsTheHeaviest) {
+    for (const auto& [heavy, light] : {std::pair{0, 4}, {4, 0}}) {
+        Restart();
+        Start(fmt::format(
+            R"({{"banner":[{{"adType":{},"weight":1}},{{"adType":{},"weight":2}},{{"adType":2,"weight":3}}]}})", light,
+            heavy));
+        EXPECT_EQ(source->banners, 1);
+        TakeInfos();
+        AdUtils::ShowBanner(note);
+        EXPECT_THAT(TakeInfos(), testing::Contains(fmt::format("AM:Show banner {}", heavy)));
+        EXPECT_EQ(source->banners, 1);
+
+        MyAdsManager::SHOW_BANNER() = false;
+        AdUtils::ShowBanner(note);
+        EXPECT_EQ(source->banners, 0);
+        EXPECT_THAT(reports, ElementsAre(true, false));
+    }
+}
+
+TEST_F(Mediation, AnAdThatArrivesDuringTheRetriesIsShown) {
+    source->loads = false;
+    Start(R"({"reward_video":[{"adType":1}]})");
+    AdUtils::ShowRewardedVideo("button", note);
+    source->loads = true;
+    AdUtils::ReloadRewardedVideo(nullptr);
+    RunSeconds(2.1);
+    source->end(AdEnd::Completed);
+    RunSeconds(0.3);
+    EXPECT_THAT(reports, ElementsAre(true));
+    EXPECT_THAT(log->events, ElementsAre("ad_reward_click", "retry_ad", "show_ad_network", "ad_got_reward"));
+    EXPECT_NEAR(static_cast<double>(GamePlayerPrefs::GetInt("pause_time", 0)), Time::UtcNow(), 1.2);
 }
 
 TEST_F(Mediation, RequestsAreRetriedOnlyOnline) {

@@ -68,7 +68,8 @@ void BuildMessage(SceneObject& root) {
     kit::Canvas(root, kit::Order::Popup);
     auto* popup = &root.Add<YFPopupMessage>();
     const auto frame = kit::PopupFrame(root, "");
-    popup->m_LbTitle = frame.title;
+    frame.header.SetActive(false);  // A message may have no title, and the ribbon would be blank.
+    popup->m_LbTitle = kit::FixedText(frame.column, "");
     popup->m_LbMsg = kit::Paragraph(frame.column, "");
     popup->m_BtnLeft = AddButton(frame.column, "", kit::Coral, {popup, &YFPopupMessage::OnClickLeft});
     popup->m_BtnMiddle = AddButton(frame.column, "", kit::Leaf, {popup, &YFPopupMessage::OnClickMiddle});
