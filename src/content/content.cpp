@@ -11,7 +11,8 @@
 #include "content/fighter/skins.hpp"
 #include "content/maps/maps.hpp"
 #include "content/maps/pickups.hpp"
-#include "content/menu/direct_battles.hpp"
+#include "content/setup/setup_views.hpp"
+#include "content/shop/shop_view.hpp"
 #include "content/menu/service_popups.hpp"
 #include "content/menu/top_bars.hpp"
 #include "content/preview/weapon_previews.hpp"
@@ -48,7 +49,8 @@ void RegisterContent() {
     RegisterAds();
     RegisterAdDemoScenes();
     RegisterServicePopups();
-    RegisterDirectBattles();
+    RegisterSetupViews();
+    RegisterShopView();
     RegisterGateScene();
     RegisterMainMenuScene();
     RegisterDeveloperScene();

@@ -181,6 +181,9 @@ TEST_F(Ui, AListScrollsFromItsButtonsGlidesAndStaysWithinItsEnds) {
     EXPECT_GT(scroll.Offset(), 1720);
     RunSeconds(1);
     EXPECT_EQ(scroll.Offset(), 1700);
+
+    scroll.CenterOn(scroll.content->GetObject().Child(5));
+    EXPECT_NEAR(scroll.Offset(), 400, 0.01);
 }
 
 TEST_F(Ui, LayoutsFollowTheirChildren) {

@@ -17,6 +17,7 @@
 #include "engine/scene/scene_graph.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/inspection.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "ui/joystick/joystick.hpp"
 
 namespace game {
@@ -87,6 +88,14 @@ Vec2 TemptingPoint() {
     return Inspection::ScreenPoint(controls[chosen]->GetObject());
 }
 
+/// As a player would, when it is out of sight in a list.
+void ScrollToButton(const std::string& objectName) {
+    for (const auto& list : State<engine::SceneGraph>().FindAll<engine::ScrollView>()) {
+        const Ref<SceneObject> button = list->GetObject().Find(objectName);
+        if (button && button->IsActive()) list->CenterOn(*button);
+    }
+}
+
 }  // namespace
 
 void Playtest::Run(std::istream& script) {
@@ -133,6 +142,7 @@ void Playtest::Until(const std::string& condition) {
 }
 
 void Playtest::Tap(const std::string& name) {
+    if (!Inspection::FindPressable(name)) ScrollToButton(name);
     const auto control = Inspection::FindPressable(name);
     if (!control) throw StepFailure(Inspection::WhyNotPressable(name));
     // Down and up in one frame, so that a button that is still sliding in can't slip away between them.

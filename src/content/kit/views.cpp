@@ -80,13 +80,17 @@ void RegisterView(const std::string& name, Template::Builder builder) {
 
 ElementButton& SelectButton(SceneObject& parent, std::string name, Vec2 size, Tone tone) {
     auto& button = Node(parent, std::move(name), size).Add<ElementButton>();
+    DressSelectable(button, tone);
+    return button;
+}
+
+void DressSelectable(ElementButton& button, Tone tone) {
     Dress(button, tone);
     button.transition = engine::Selectable::Transition::SpriteSwap;
     button.sprites = {.normal = SlabSprite(tone),
                       .pressed = SlabSprite(Sun),
                       .selected = SlabSprite(Sun),
                       .disabled = SlabSprite(Slate)};
-    return button;
 }
 
 ElementButton& TabButton(SceneObject& parent, const std::string& key, Vec2 size) {

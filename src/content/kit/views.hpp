@@ -36,7 +36,9 @@ void RegisterView(const std::string& name, Template::Builder builder);
 
 /// A slab for a GroupButton or a ViewTab, which turns to Sun while it is selected. Put its contents on FaceOf it.
 ElementButton& SelectButton(SceneObject& parent, std::string name, Vec2 size, Tone tone = Cream);
-/// The same with the text of a language key, which also names its object.
+/// The same look for a button whose object has its size already.
+void DressSelectable(ElementButton& button, Tone tone);
+/// A SelectButton with the text of a language key, which also names its object.
 ElementButton& TabButton(SceneObject& parent, const std::string& key, Vec2 size = {400, 132});
 
 }  // namespace game::kit

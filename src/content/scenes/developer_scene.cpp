@@ -6,6 +6,7 @@
 #include "content/menu/top_bars.hpp"
 #include "content/rewards/reward_popups.hpp"
 #include "content/scenes/developer_demos.hpp"
+#include "content/setup/arrow_setup.hpp"
 #include "data/inventory/key_prize_di.hpp"
 #include "engine/scene/scenes.hpp"
 #include "screens/connection/popup_loading_overlay_all.hpp"
@@ -104,6 +105,7 @@ void BuildDeveloperScene(SceneObject& root) {
         kit::Place(kit::Grid(screen, 3, kActionSize, 20), kit::Anchor::Bottom, {0, kit::kBannerHeight + 30});
     AddPopupActions(root, actions);
     AddDemoActions(root, screen, actions);
+    kit::Opens(Action(actions, "Arrow selecters", kit::Grape), AddArrowSetup(root));
     Action(actions, "Portrait", kit::Night).onClick.Add(SwitchOrientationScreen::SwitchToPortrait);
     Action(actions, "Landscape", kit::Night).onClick.Add(SwitchOrientationScreen::SwitchToLandscape);
     Action(actions, "Main Menu", kit::Leaf).onClick.Add(GoToMainMenu);

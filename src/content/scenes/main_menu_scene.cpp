@@ -9,6 +9,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/scene/scenes.hpp"
 #include "screens/menu/main_menu_view_manager.hpp"
+#include "data/config/game_config_library.hpp"
+#include "screens/shop/popup_shop_manager.hpp"
 #include "ui/music/scene_music.hpp"
 
 namespace game {
@@ -51,6 +53,10 @@ void AddButtons(SceneObject& screen, MainMenuViewManager& menu) {
 
     kit::Opens(kit::Place(kit::IconButton(screen, "Settings", "gear"), Anchor::TopRight, Vec2(-kit::kEdge)),
                *menu.popupSetting);
+    auto& shop =
+        kit::Place(kit::IconButton(screen, "Shop", "shop", kit::Coral, 140), Anchor::BottomRight, {-kit::kEdge, 190});
+    shop.onClick.Add(PopupShopManager::OpenTabSkin);
+    shop.GetObject().Add<ActiveButtonEpicShopWithGameConfig>();
 }
 
 void BuildMainMenuScene(SceneObject& root) {

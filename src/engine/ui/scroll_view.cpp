@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.hpp"
 
 #include "engine/time/time.hpp"
+#include "engine/ui/layout.hpp"
 
 namespace engine {
 namespace {
@@ -26,6 +27,12 @@ float ScrollView::MaxOffset() const {
 void ScrollView::ScrollTo(float offset) {
     m_velocity = 0;
     SetOffset(Clamped(offset));
+}
+
+void ScrollView::CenterOn(SceneObject& object) {
+    State<LayoutQueue>().Flush();
+    const float middle = Along(RectTransform::Of(*this).WorldRect().Center());
+    ScrollTo(Offset() + middle - Along(RectTransform::Of(object).WorldRect().Center()));
 }
 
 void ScrollView::OnBeginDrag(const Pointer& pointer) {

@@ -17,6 +17,8 @@ public:
     float Offset() const;
     float MaxOffset() const;
     void ScrollTo(float offset);
+    /// Brings an object of the content as near to the middle as the ends allow.
+    void CenterOn(SceneObject& object);
 
     void OnBeginDrag(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;

@@ -1,0 +1,112 @@
+#include "content/setup/item_grids.hpp"
+
+#include "content/kit/views.hpp"
+#include "content/setup/setup_kit.hpp"
+#include "data/config/game_config_library.hpp"
+
+namespace game {
+namespace {
+
+namespace Anchor = kit::Anchor;
+
+/// A square that fits that often across the tray.
+Vec2 CellSize(SceneObject& tray, int columns) {
+    constexpr float kGap = 24;
+    constexpr float kFrame = 16 + kGap;
+    const float room = kit::RectTransform::Of(tray).Size().x - kFrame;
+    return Vec2(std::floor(room / static_cast<float>(columns)) - kGap);
+}
+
+template <class Kind>
+void BuildItemCell(SceneObject& root, Vec2 size) {
+    auto& button = kit::Resize(root, size).Add<ElementButton>();
+    auto& cell = root.Add<ItemUI<Kind>>();
+    kit::Dress(button, kit::Cream);
+    cell.background = button.image;
+    SceneObject& face = kit::FaceOf(button);
+
+    // The state's tint is on the slab at the back, and shows through the veil of a locked cell but not a selected one.
+    engine::Image& veil = kit::Card(face, kit::Slate, size);
+    veil.color.a = 0.8f;
+    button.image = kit::Card(face, kit::Sun, size);
+    const Color clear = Color().WithAlpha(0);
+    button.colors = {.normal = clear, .pressed = Color().WithAlpha(0.5f), .disabled = clear};
+
+    cell.itemIcon = kit::Place(kit::Picture(face, {}, 0.72f * size), Anchor::Center, {0, 0.05f * size.y});
+    cell.iconRandom = kit::IconSprite("dice");
+    cell.adsIcon = kit::IconSprite("video");
+    cell.coinIcon = kit::IconSprite("coin");
+    const kit::CounterParts price = kit::Counter(face, "coin", Vec2(0.82f, 0.27f) * size);
+    kit::Place(price.pill, Anchor::Bottom, {0, -4});
+    cell.priceIcon = price.icon;
+    cell.textPrice = price.label;
+    engine::Image& lock = kit::Place(kit::Icon(face, "lock", 0.27f * size.x), Anchor::TopLeft, {-4, 6});
+    cell.listActiveWhileLocked = {veil.GetObject(), price.pill.GetObject(), lock.GetObject()};
+}
+
+void BuildColorCell(SceneObject& root, Vec2 size) {
+    auto& button = kit::Resize(root, size).Add<ElementButton>();
+    kit::DressSelectable(button, kit::Cream);
+    root.Add<ColorItemUI>().background =
+        kit::Place(ColorDot(kit::FaceOf(button), 0.6f * size.x), Anchor::Center, {0, 0.05f * size.y});
+}
+
+template <class Explorer>
+Explorer& AddGrid(SceneObject& tray, int columns, void (*buildCell)(SceneObject&, Vec2)) {
+    const Vec2 cellSize = CellSize(tray, columns);
+    SceneObject& root = kit::Layer(tray, "Grid");
+    const kit::ScrollParts grid = kit::ScrollGrid(root, kit::RectTransform::Of(tray).Size(), cellSize);
+    grid.cells.Get<engine::Layout>()->alignment = Anchor::TopLeft;
+    auto& explorer = root.Add<Explorer>();
+    ViewAnim& view = kit::FadingView(root, 0.15f);
+    explorer.viewAnimAttached = view;
+    explorer.listItemContainer = grid.cells;
+    GroupButton& group = grid.cells.Add<GroupButton>();
+    explorer.groupButton = group;
+    explorer.itemUiPrefab = Template("Cell", [=](SceneObject& cell) { buildCell(cell, cellSize); });
+
+    view.ViewEvent().OnOpen.Add(group, [&group, &scroll = grid.scroll] {
+        if (const auto selected = group.GetButtonSelected()) scroll.CenterOn(selected->GetObject());
+    });
+    kit::Closes(kit::PlaceCenter(kit::IconButton(root, "Done", "check", kit::Leaf, 88), Anchor::TopRight, {-22, -4}),
+                view);
+    return explorer;
+}
+
+ButtonBuyGeneral& AddBuyButton(SceneObject& grid, Vec2 place) {
+    constexpr Vec2 kSize{350, 112};
+    SceneObject& root = kit::PlaceCenter(kit::Node(grid, "Offer", kSize), Anchor::Top, place);
+    engine::Button& coins = kit::Button(root, "", "coin", kit::Sun, kSize);
+    coins.GetObject().name = "Buy";
+    auto& buy = root.Add<ButtonBuyGeneral>();
+    buy.textPriceCoin = kit::LabelOf(coins);
+    buy.listButtonData = {{PriceType::Coin, coins},
+                          {PriceType::Ads, kit::Button(root, "setup_unlock", "video", kit::Sky, kSize)}};
+    return buy;
+}
+
+engine::Button& AddEpicButton(SceneObject& grid, Vec2 place) {
+    auto& button = kit::PlaceCenter(kit::IconButton(grid, "Epic", "shop", kit::Coral, 136), Anchor::Top, place);
+    kit::PlaceCenter(kit::Text(kit::FaceOf(button), "setup_epic", 42, 160), Anchor::Bottom, {0, 14});
+    button.GetObject().Add<ActiveButtonEpicShopWithGameConfig>();
+    return button;
+}
+
+}  // namespace
+
+template <class Kind>
+ItemGrid<Kind> AddItemGrid(SceneObject& tray, const GridLayout& layout, int playerIndex) {
+    auto& explorer = AddGrid<ItemExplorer<Kind>>(tray, layout.columns, BuildItemCell<Kind>);
+    explorer.playerIndex = playerIndex;
+    explorer.buttonEpic = AddEpicButton(explorer.GetObject(), layout.epicButton);
+    return {explorer, AddBuyButton(explorer.GetObject(), layout.buyButton)};
+}
+
+template ItemGrid<SkinKind> AddItemGrid(SceneObject&, const GridLayout&, int);
+template ItemGrid<WeaponKind> AddItemGrid(SceneObject&, const GridLayout&, int);
+
+ColorItemExplorer& AddColorGrid(SceneObject& tray, const GridLayout& layout) {
+    return AddGrid<ColorItemExplorer>(tray, layout.columns + layout.columns / 2, BuildColorCell);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screens/prices/button_buy_general.hpp"
+#include "screens/setup/grids/item_explorers.hpp"
+
+// Each grid is a closed sub-view that fills its tray, with a button "Done" on its corner.
+namespace game {
+
+struct GridLayout {
+    int columns;
+    /// These stand outside the tray. Both are from the middle of its top edge.
+    Vec2 buyButton;
+    Vec2 epicButton;
+};
+
+template <class Kind>
+struct ItemGrid {
+    ItemExplorer<Kind>& explorer;
+    ButtonBuyGeneral& buyButton;
+};
+
+template <class Kind>
+ItemGrid<Kind> AddItemGrid(SceneObject& tray, const GridLayout& layout, int playerIndex);
+ColorItemExplorer& AddColorGrid(SceneObject& tray, const GridLayout& layout);
+
+}  // namespace game

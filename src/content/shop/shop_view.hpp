@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The epic shop, for either orientation.
+void RegisterShopView();
+
+}  // namespace game
