@@ -18,7 +18,6 @@
 #include "screens/settings/popup_setting_manager.hpp"
 #include "screens/settings/popup_setting_simple.hpp"
 #include "screens/top_bars/popup_key_top.hpp"
-#include "ui/views/view_anim_instant.hpp"
 
 namespace game {
 namespace {
@@ -63,8 +62,6 @@ TEST_F(MainMenu, QuitsAtASecondBackPressWithinASecond) {
 }
 
 TEST_F(MainMenu, TheTwoPlayerSetupIsInLandscapeUntilItCloses) {
-    Template::Register(std::string("View/") + MainMenuViewManager::kTwoPlayerSetup,
-                       [](SceneObject& root) { root.Add<ViewAnimInstant>(); });
     GoTo("Main Menu");
     const Ref<ViewAnim> setup = ViewResources::Instance().GetView("choose character two player");
     EXPECT_TRUE(setup->IsClosed());

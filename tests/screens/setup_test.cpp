@@ -1,5 +1,10 @@
 #include "setup_test.hpp"
 
+#include "battle/maps/map_info.hpp"
+#include "ragdoll/damage/character_hp.hpp"
+#include "ragdoll/looks/ragdoll_part_graphic_manager.hpp"
+#include "ragdoll/looks/skin.hpp"
+#include "ragdoll/weapons/weapon_manager.hpp"
 #include "data/setup/battle_selections.hpp"
 #include "data/tables/ragdoll_color_table.hpp"
 #include "screens/setup/options/map_explorer.hpp"
@@ -214,6 +219,27 @@ TEST_F(Setup, ColourAndMapArrowsWrapAndNoColoursDoNothing) {
     RagdollColorTable::InitTable({});
     TapAll({"Next Colour", "Previous Colour"});
     EXPECT_EQ(Active<ColorSelecterManagerArrow>().currentId, "c1");
+}
+
+using SetupToBattle = ScreenTest;
+
+TEST_F(SetupToBattle, WhatWasChosenIsWhatFights) {
+    GoTo("Main Menu");
+    for (const char* name : {"1 Player", "Lv.1", "Lv.2", "Next Map", "Next Map", "Skin", "viking", "Colour", "c3",
+                             "Weapon", "hammer", "lance", "Fight"}) {
+        Tap(name);
+    }
+    RunSeconds(2);
+    ASSERT_EQ(State<engine::Scenes>().ActiveName(), "One Player");
+    EXPECT_THAT(TakeJournal(), Contains(HasSubstr("popup_show_setup_character_one_player")));
+    EXPECT_EQ(State<engine::SceneGraph>().FindAll<MapInfo>().at(0)->mapId, "map 2");
+
+    const auto fighters = State<engine::SceneGraph>().FindAll<CharacterHp>();
+    const SceneObject& hero = fighters.at(0)->GetObject();
+    EXPECT_EQ(hero.Get<SkinManager>()->CurrentSkin()->GetObject().name, "viking");
+    EXPECT_EQ(hero.Get<WeaponManager>()->CurrentWeapon()->GetObject().name, "hammer");
+    EXPECT_EQ(hero.Get<RagdollPartGraphicManager>()->MainColor(), RagdollColorTable::GetColorById("c3"));
+    EXPECT_NEAR(fighters.at(1)->maxHp, 103.3, 0.1);  // Level 3.
 }
 
 }  // namespace
