@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.hpp"
 
+#include "engine/base/storage.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/layout.hpp"
 
