@@ -1,12 +1,12 @@
 #include "setup_test.hpp"
 
 #include "battle/maps/map_info.hpp"
+#include "data/setup/battle_selections.hpp"
+#include "data/tables/ragdoll_color_table.hpp"
 #include "ragdoll/damage/character_hp.hpp"
 #include "ragdoll/looks/ragdoll_part_graphic_manager.hpp"
 #include "ragdoll/looks/skin.hpp"
 #include "ragdoll/weapons/weapon_manager.hpp"
-#include "data/setup/battle_selections.hpp"
-#include "data/tables/ragdoll_color_table.hpp"
 #include "screens/setup/options/map_explorer.hpp"
 #include "screens/setup/options/map_previewer.hpp"
 #include "screens/setup/options/option_buttons.hpp"
@@ -135,9 +135,7 @@ TYPED_TEST(ItemSetup, ArrowsGoRoundAndOfferAnyLockedItemForOneAd) {
     EXPECT_FALSE(this->CanTap("Unlock " + title));
 }
 
-using Setup = SetupTest;
-
-TEST_F(Setup, EpicItemsAreHiddenUnlessTheShopIsOff) {
+TEST_F(SetupTest, EpicItemsAreHiddenUnlessTheShopIsOff) {
     TapAll({"1 Player", "Skin"});
     EXPECT_FALSE(CanTap("epic"));
     EXPECT_TRUE(CanTap("Epic"));
@@ -152,7 +150,7 @@ TEST_F(Setup, EpicItemsAreHiddenUnlessTheShopIsOff) {
     EXPECT_TRUE(CanTap("Unlock"));
 }
 
-TEST_F(Setup, OnlyAFinishedAdPaysCoins) {
+TEST_F(SetupTest, OnlyAFinishedAdPaysCoins) {
     TapAll({"1 Player", "Free coins"});
     EndAd(ShowAdsResult::Skipped);
     Tap("Free coins");
@@ -160,7 +158,7 @@ TEST_F(Setup, OnlyAFinishedAdPaysCoins) {
     EXPECT_EQ(MoneyDI::Coin(), 600);
 }
 
-TEST_F(Setup, TheCarouselGoesRoundThroughTheRandomMap) {
+TEST_F(SetupTest, TheCarouselGoesRoundThroughTheRandomMap) {
     MapSetupDI::mapIndex() = 1;
     Tap("1 Player");
     auto& maps = Active<MapExplorer>();
@@ -190,7 +188,7 @@ TEST_F(Setup, TheCarouselGoesRoundThroughTheRandomMap) {
     expectMaps(-1, 0, 1);
 }
 
-TEST_F(Setup, TheLevelWrapsAndTheJoystickChangesSide) {
+TEST_F(SetupTest, TheLevelWrapsAndTheJoystickChangesSide) {
     Tap("1 Player");
     const auto& level = Active<ButtonCpuLevel>();
     for (int shown = 1; shown < 9; ++shown) Tap(fmt::format("Lv.{}", shown));
@@ -207,7 +205,7 @@ TEST_F(Setup, TheLevelWrapsAndTheJoystickChangesSide) {
     EXPECT_EQ(side.rightImage->sprite, side.rightIconGray);
 }
 
-TEST_F(Setup, ColourAndMapArrowsWrapAndNoColoursDoNothing) {
+TEST_F(SetupTest, ColourAndMapArrowsWrapAndNoColoursDoNothing) {
     GoTo("Developer");
     TapAll({"Arrow selecters", "Previous Colour", "Previous Map"});
     EXPECT_EQ(CharacterSetupDI::GetColorId(0), RagdollColorTable::Rows().back()->id);

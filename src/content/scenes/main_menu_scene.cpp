@@ -6,10 +6,10 @@
 #include "content/menu/service_popups.hpp"
 #include "content/menu/settings_popups.hpp"
 #include "content/menu/top_bars.hpp"
+#include "data/config/game_config_library.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/scene/scenes.hpp"
 #include "screens/menu/main_menu_view_manager.hpp"
-#include "data/config/game_config_library.hpp"
 #include "screens/shop/popup_shop_manager.hpp"
 #include "ui/music/scene_music.hpp"
 

@@ -70,7 +70,8 @@ ViewAnim& AddArrowSetup(SceneObject& sceneRoot) {
     SceneObject& weaponSlot = AddItemSelecter<WeaponKind>(popup, icons, icons.onWeaponChanged);
     icons.listWeaponContainer = weaponSlot;
     icons.textWeaponName = kit::Place(kit::FixedText(*weaponSlot.Parent(), "", 40, 170), Anchor::Center, {-160, 0});
-    icons.imageToChangeColor = ColorDot(AddSelecter<ColorSelecterManagerArrow>(popup, icons, "Colour").GetObject(), 110);
+    icons.imageToChangeColor =
+        ColorDot(AddSelecter<ColorSelecterManagerArrow>(popup, icons, "Colour").GetObject(), 110);
     AddMapPreviewer(popup.column);
     return popup.view;
 }

@@ -16,8 +16,8 @@ template <class Manager>
 Manager& AddManager(SceneObject& root, Vec2 raysCenter, Vec2 fightSize) {
     auto& manager = root.Add<Manager>();
     manager.viewAnimOfThis = StageScreen(root, raysCenter);
-    manager.buttonFight =
-        kit::Place(kit::Button(root, "setup_fight", kit::Leaf, fightSize), Anchor::Bottom, {0, kit::kBannerHeight + 30});
+    manager.buttonFight = kit::Place(kit::Button(root, "setup_fight", kit::Leaf, fightSize), Anchor::Bottom,
+                                     {0, kit::kBannerHeight + 30});
     return manager;
 }
 

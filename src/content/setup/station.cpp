@@ -23,7 +23,8 @@ struct StationBuilder {
     GroupView& grids;
 
     /// Returns the face of its button, which is lit while the grid is open.
-    SceneObject& Wire(ListSelecter& selecter, GridExplorer& explorer, const std::string& name, float heightShare) const {
+    SceneObject& Wire(ListSelecter& selecter, GridExplorer& explorer, const std::string& name,
+                      float heightShare) const {
         engine::Button& button =
             kit::BlankButton(buttons, name + layout.nameSuffix, kit::Cream, Vec2(1, heightShare) * layout.buttonSize);
         selecter.playerIndex = playerIndex;
@@ -61,7 +62,8 @@ struct StationBuilder {
 
 SceneObject& AddStation(SceneObject& spot, const StationLayout& layout, int playerIndex, ViewAnim& setupView,
                         engine::Button& fight) {
-    auto& fighter = kit::Place(AddCharacterPreview(spot, layout.fighterSize, playerIndex), Anchor::Bottom, layout.fighter);
+    auto& fighter =
+        kit::Place(AddCharacterPreview(spot, layout.fighterSize, playerIndex), Anchor::Bottom, layout.fighter);
     SceneObject& buttons =
         kit::Place(kit::Column(spot, layout.buttonSize, 0.11f * layout.buttonSize), Anchor::Center, layout.buttons);
     SceneObject& tray = kit::Place(kit::Node(spot, "Tray", layout.traySize), Anchor::Top);
@@ -74,9 +76,9 @@ SceneObject& AddStation(SceneObject& spot, const StationLayout& layout, int play
     icons.listSkinContainer = builder.AddItemSelecter<SkinKind>(icons.onSkinChanged);
     SceneObject& weaponSlot = builder.AddItemSelecter<WeaponKind>(icons.onWeaponChanged);
     icons.listWeaponContainer = weaponSlot;
-    icons.textWeaponName = kit::PlaceCenter(
-        kit::FixedText(*weaponSlot.Parent(), "", 0.19f * layout.buttonSize, 1.1f * layout.buttonSize), Anchor::Bottom,
-        {0, 0.11f * layout.buttonSize});
+    icons.textWeaponName =
+        kit::PlaceCenter(kit::FixedText(*weaponSlot.Parent(), "", 0.19f * layout.buttonSize, 1.1f * layout.buttonSize),
+                         Anchor::Bottom, {0, 0.11f * layout.buttonSize});
     builder.AddColorSelecter();
 
     for (const Ref<ViewAnim>& grid : grids.listViewAnim) kit::Closes(fight, *grid);
