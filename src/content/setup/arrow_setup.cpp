@@ -44,7 +44,7 @@ SceneObject& AddItemSelecter(const kit::PopupView& popup, CharacterPreviewerV2& 
     selecter.buttonWatchAds = kit::Place(
         kit::IconButton(row, std::string("Unlock ") + Kind::kTitle, "video", kit::Sky, 110), Anchor::Center, {165, 0});
     selecter.buttonWatchAds->GetObject().SetActive(false);
-    return AddIconSlot(row, kRowHeight, onIconChanged);
+    return AddIconSlot(row, Kind::kNoun, kRowHeight, onIconChanged);
 }
 
 void AddMapPreviewer(SceneObject& column) {

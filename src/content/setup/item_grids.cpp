@@ -9,12 +9,11 @@ namespace {
 
 namespace Anchor = kit::Anchor;
 
-/// A square that fits that often across the tray.
-Vec2 CellSize(SceneObject& tray, int columns) {
+/// Of a cell that fits that often into a tray's width or height.
+float CellLength(float trayLength, int count) {
     constexpr float kGap = 24;
     constexpr float kFrame = 16 + kGap;
-    const float room = kit::RectTransform::Of(tray).Size().x - kFrame;
-    return Vec2(std::floor(room / static_cast<float>(columns)) - kGap);
+    return std::floor((trayLength - kFrame) / static_cast<float>(count)) - kGap;
 }
 
 template <class Kind>
@@ -52,8 +51,7 @@ void BuildColorCell(SceneObject& root, Vec2 size) {
 }
 
 template <class Explorer>
-Explorer& AddGrid(SceneObject& tray, int columns, void (*buildCell)(SceneObject&, Vec2)) {
-    const Vec2 cellSize = CellSize(tray, columns);
+Explorer& AddGrid(SceneObject& tray, Vec2 cellSize, void (*buildCell)(SceneObject&, Vec2)) {
     SceneObject& root = kit::Layer(tray, "Grid");
     const kit::ScrollParts grid = kit::ScrollGrid(root, kit::RectTransform::Of(tray).Size(), cellSize);
     grid.cells.Get<engine::Layout>()->alignment = Anchor::TopLeft;
@@ -74,9 +72,9 @@ Explorer& AddGrid(SceneObject& tray, int columns, void (*buildCell)(SceneObject&
 }
 
 ButtonBuyGeneral& AddBuyButton(SceneObject& grid, Vec2 place) {
-    constexpr Vec2 kSize{350, 112};
+    constexpr Vec2 kSize{310, 100};
     SceneObject& root = kit::PlaceCenter(kit::Node(grid, "Offer", kSize), Anchor::Top, place);
-    engine::Button& coins = kit::Button(root, "", "coin", kit::Sun, kSize);
+    engine::Button& coins = kit::Button(root, "", "coin", kit::Leaf, kSize);
     coins.GetObject().name = "Buy";
     auto& buy = root.Add<ButtonBuyGeneral>();
     buy.textPriceCoin = kit::LabelOf(coins);
@@ -86,7 +84,7 @@ ButtonBuyGeneral& AddBuyButton(SceneObject& grid, Vec2 place) {
 }
 
 engine::Button& AddEpicButton(SceneObject& grid, Vec2 place) {
-    auto& button = kit::PlaceCenter(kit::IconButton(grid, "Epic", "shop", kit::Coral, 136), Anchor::Top, place);
+    auto& button = kit::PlaceCenter(kit::IconButton(grid, "Epic", "shop", kit::Coral, 124), Anchor::Top, place);
     kit::PlaceCenter(kit::Text(kit::FaceOf(button), "setup_epic", 42, 160), Anchor::Bottom, {0, 14});
     button.GetObject().Add<ActiveButtonEpicShopWithGameConfig>();
     return button;
@@ -96,7 +94,8 @@ engine::Button& AddEpicButton(SceneObject& grid, Vec2 place) {
 
 template <class Kind>
 ItemGrid<Kind> AddItemGrid(SceneObject& tray, const GridLayout& layout, int playerIndex) {
-    auto& explorer = AddGrid<ItemExplorer<Kind>>(tray, layout.columns, BuildItemCell<Kind>);
+    const Vec2 cellSize(CellLength(kit::RectTransform::Of(tray).Size().x, layout.columns));
+    auto& explorer = AddGrid<ItemExplorer<Kind>>(tray, cellSize, BuildItemCell<Kind>);
     explorer.playerIndex = playerIndex;
     explorer.buttonEpic = AddEpicButton(explorer.GetObject(), layout.epicButton);
     return {explorer, AddBuyButton(explorer.GetObject(), layout.buyButton)};
@@ -106,7 +105,9 @@ template ItemGrid<SkinKind> AddItemGrid(SceneObject&, const GridLayout&, int);
 template ItemGrid<WeaponKind> AddItemGrid(SceneObject&, const GridLayout&, int);
 
 ColorItemExplorer& AddColorGrid(SceneObject& tray, const GridLayout& layout) {
-    return AddGrid<ColorItemExplorer>(tray, layout.columns + layout.columns / 2, BuildColorCell);
+    const Vec2 room = kit::RectTransform::Of(tray).Size();
+    return AddGrid<ColorItemExplorer>(tray, {CellLength(room.x, layout.columns * 3 / 2), CellLength(room.y, 2)},
+                                      BuildColorCell);
 }
 
 }  // namespace game

@@ -13,10 +13,11 @@ ViewAnim& StageScreen(SceneObject& root, Vec2 raysCenter, int order) {
     return view;
 }
 
-SceneObject& AddIconSlot(SceneObject& parent, float size, Event<std::string>& onChanged) {
-    const Vec2 lift{0, 0.07f * size};
-    SceneObject& die = kit::Place(kit::Icon(parent, "dice", 0.85f * size), kit::Anchor::Center, lift).GetObject();
-    onChanged.Add(die, [&die](const std::string& id) { die.SetActive(id.empty()); });
+SceneObject& AddIconSlot(SceneObject& parent, const char* noun, float size, Event<std::string>& onChanged) {
+    const Vec2 lift{0, 0.09f * size};
+    const engine::Sprite art(fmt::format("art/setup/random_{}.svg", noun));
+    SceneObject& sign = kit::Place(kit::Picture(parent, art, Vec2(size)), kit::Anchor::Center, lift).GetObject();
+    onChanged.Add(sign, [&sign](const std::string& id) { sign.SetActive(id.empty()); });
     return kit::Place(kit::Node(parent, "Icons", Vec2(size)), kit::Anchor::Center, lift);
 }
 

@@ -24,8 +24,8 @@ Manager& AddManager(SceneObject& root, Vec2 raysCenter, Vec2 fightSize) {
 void BuildOnePlayerSetup(SceneObject& root) {
     constexpr Vec2 kCardSize{456, 366};
     const StationLayout layout{.traySize = {992, 430},
-                               .grid = {.columns = 4, .buyButton = {0, 66}, .epicButton = {404, 300}},
-                               .fighter = {0, 30},
+                               .grid = {.columns = 4, .buyButton = {0, 40}, .epicButton = {404, 300}},
+                               .fighter = {0, 40},
                                .fighterSize = 620,
                                .buttons = {-400, 300},
                                .buttonSize = 180};
@@ -58,9 +58,9 @@ void AddHalf(SceneObject& root, const ViewChooseCharacterTwoPlayerManager& manag
     const float outward = playerIndex == 0 ? -1 : 1;
     const StationLayout layout{
         .traySize = {600, 330},
-        .grid = {.columns = 3, .buyButton = {-outward * 50, 60}, .epicButton = {-outward * 290, 150}},
-        .fighter = {-outward * 50, 16},
-        .fighterSize = 460,
+        .grid = {.columns = 3, .buyButton = {-outward * 40, 36}, .epicButton = {-outward * 290, 150}},
+        .fighter = {-outward * 60, 30},
+        .fighterSize = 440,
         .buttons = {outward * 236, 238},
         .buttonSize = 124,
         .nameSuffix = fmt::format(" {}", playerIndex + 1)};

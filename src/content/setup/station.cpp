@@ -47,7 +47,8 @@ struct StationBuilder {
         const ItemGrid<Kind> grid = AddItemGrid<Kind>(tray, layout.grid, playerIndex);
         auto& selecter = tray.Add<ItemSelecterManager<Kind>>();
         selecter.buttonBuyGeneral = grid.buyButton;
-        return AddIconSlot(Wire(selecter, grid.explorer, Kind::kTitle, 1), 0.7f * layout.buttonSize, onIconChanged);
+        return AddIconSlot(Wire(selecter, grid.explorer, Kind::kTitle, 1), Kind::kNoun, 0.7f * layout.buttonSize,
+                           onIconChanged);
     }
 
     void AddColorSelecter() const {
