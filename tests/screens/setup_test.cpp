@@ -96,6 +96,7 @@ TYPED_TEST(ItemSetup, LeavingALockedItemGoesBackToTheStoredOne) {
 TYPED_TEST(ItemSetup, ALentItemWithoutACellComesBackToo) {
     TypeParam::Store(0, "epic");
     this->OpenGrid();
+    EXPECT_FALSE(this->CanTap("Buy") || this->CanTap("Unlock"));
     this->TapAll({"dear", "Done"});
     EXPECT_EQ(this->Previewed(), "epic");
 }

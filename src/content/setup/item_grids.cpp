@@ -80,6 +80,7 @@ ButtonBuyGeneral& AddBuyButton(SceneObject& grid, Vec2 place) {
     buy.textPriceCoin = kit::LabelOf(coins);
     buy.listButtonData = {{PriceType::Coin, coins},
                           {PriceType::Ads, kit::Button(root, "setup_unlock", "video", kit::Sky, kSize)}};
+    root.SetActive(false);  // Until a locked cell is selected; a lent item may have no cell to select.
     return buy;
 }
 
