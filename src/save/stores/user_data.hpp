@@ -5,7 +5,7 @@
 #include <string>
 
 #include "save/record_json.hpp"
-#include "save/stores/store.hpp"
+#include "save/sync/synced_store.hpp"
 
 namespace game {
 
@@ -21,7 +21,7 @@ struct VitrualRowUD {
 using SaveCountUD = SaveCount<std::string>;
 
 /// A user's JSON documents, by a path that ignores letter case.
-class UserData final : public Store {
+class UserData final : public SyncedStore<std::string, SyncObjectUD> {
 public:
     /// Reads the whole table, or throws.
     UserData(std::string userID, const DBHandle& dbManager);
@@ -49,16 +49,25 @@ public:
     // For the sync.
     void SaveWithLowerToVitrualDisk(const std::string& filePath, const std::string& filePathLower, std::string dataJson,
                                     SyncStatus syncStatus);
-    void DeleteAllToVitrualDisk();
+    void DeleteAllToVitrualDisk() override;
     /// By lower-cased path.
     const std::map<std::string, VitrualRowUD>& VituralDisk() const { return m_vituralDisk; }
-    const SaveCountUD& SaveCounts() const { return m_saveCount; }
 
 private:
+    Keys KeysNotSynced() const override;
+    std::optional<SyncObjectUD> ToUpload(const std::string& filePath) const override;
+    void MarkSynced(const std::string& filePathLower) override {
+        SaveSyncStatusToVitrualDisk(filePathLower, SyncStatus::Synced);
+    }
+    void StoreDownloaded(const SyncObjectUD& document) override { StoreRequested(document.FilePath(), document); }
+    void StoreRequested(const std::string& filePath, const SyncObjectUD& document) override;
+    void StoreMissing(const std::string& filePath) override { StoreDownloaded({filePath, ""}); }
+
+    void SaveSyncStatusToVitrualDisk(const std::string& filePathLower, SyncStatus syncStatus);
+    void QueueWrite(const VitrualRowUD& row);
     const VitrualRowUD* Find(const std::string& filePath) const;
 
     std::map<std::string, VitrualRowUD> m_vituralDisk;
-    SaveCountUD m_saveCount;
 };
 
 }  // namespace game

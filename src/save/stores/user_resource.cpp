@@ -24,7 +24,7 @@ RowUR VitrualRowUR::CloneToRowUR() const {
 }
 
 UserResource::UserResource(std::string userID, const DBHandle& dbManager)
-    : Store(std::move(userID), "UserResource", dbManager, {.period = 19ms, .busyPause = 21ms}) {
+    : SyncedStore(std::move(userID), "UserResource", dbManager, {.period = 19ms, .busyPause = 21ms}) {
     const DataTable sequence = ReadAtOpening(*dbManager, "SELECT seq FROM sqlite_sequence WHERE name = 'UserResource'");
     if (sequence.rows.empty()) throw std::runtime_error("The save has no id sequence for its rows");
     m_maxID = sequence.rows.front().Get<std::int64_t>("seq");
@@ -95,6 +95,7 @@ UserResource::Matches UserResource::GetsWithResourceID(const std::string& resour
 void UserResource::InsertToVitrualDisk(VitrualRowUR row) {
     if (FindVitrualRow(row.id)) throw std::invalid_argument("There is a row with the id " + std::to_string(row.id));
     m_maxID = std::max(m_maxID, row.id);
+    NoteChange(row.id);
     QueueReplace(m_vituralDisk.emplace_back(std::move(row)));
 }
 
@@ -102,6 +103,7 @@ void UserResource::CommitToVitrualDisk(VitrualRowUR row) {
     const auto cached = std::ranges::find(m_vituralDisk, row.id, &VitrualRowUR::id);
     if (cached == m_vituralDisk.end())
         throw std::invalid_argument("There is no row with the id " + std::to_string(row.id));
+    NoteChange(row.id);
     QueueReplace(*cached = std::move(row));
 }
 
@@ -122,6 +124,38 @@ const VitrualRowUR* UserResource::FindVitrualRow(std::int64_t id) const {
     return found == m_vituralDisk.end() ? nullptr : &*found;
 }
 
+UserResource::Keys UserResource::KeysNotSynced() const {
+    Keys ids;
+    for (const VitrualRowUR& row : m_vituralDisk) {
+        if (row.syncStatus == SyncStatus::NotSync) ids.push_back(row.id);
+    }
+    return ids;
+}
+
+std::optional<SyncObjectUR> UserResource::ToUpload(const std::int64_t& id) const {
+    const VitrualRowUR* row = FindVitrualRow(id);
+    if (!row) return std::nullopt;
+    return SyncObjectUR(id, row->folderPath, row->resourceID, row->amount, row->dataJson, row->flags);
+}
+
+void UserResource::StoreDownloaded(const SyncObjectUR& object) {
+    VitrualRowUR row{object.Id(),       object.FolderPath(), object.ResourceId(), object.Amount(),
+                     object.DataJson(), object.Flags(),      SyncStatus::Synced};
+    FindVitrualRow(object.Id()) ? CommitToVitrualDisk(std::move(row)) : InsertToVitrualDisk(std::move(row));
+}
+
+bool UserResource::CommitSyncStatusToVitrualDisk(std::int64_t id, SyncStatus syncStatus) {
+    const auto row = std::ranges::find(m_vituralDisk, id, &VitrualRowUR::id);
+    if (row == m_vituralDisk.end()) return false;
+    if (syncStatus == SyncStatus::Synced && row->IsTombstone()) {
+        DeleteToVitrualDisk(id);
+    } else {
+        row->syncStatus = syncStatus;
+        QueueReplace(*row);
+    }
+    return true;
+}
+
 bool UserResource::IsLive(std::int64_t id) const {
     const VitrualRowUR* row = FindVitrualRow(id);
     return row && !row->IsTombstone();
@@ -133,7 +167,6 @@ void UserResource::NoteChange(std::int64_t id) {
 }
 
 void UserResource::QueueReplace(const VitrualRowUR& row) {
-    NoteChange(row.id);
     Queue("REPLACE INTO UserResource VALUES(?, ?, ?, ?, ?, ?, ?)",
           {row.id, row.folderPath, row.resourceID, row.amount, row.dataJson,
            row.flags ? DBValue(*row.flags) : DBValue(), static_cast<std::int64_t>(row.syncStatus)});

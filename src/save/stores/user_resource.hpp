@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "save/stores/row_ur.hpp"
-#include "save/stores/store.hpp"
+#include "save/sync/synced_store.hpp"
 
 namespace game {
 
@@ -33,7 +33,7 @@ using SaveCountUR = SaveCount<std::int64_t>;
 
 /// A user's numbered rows of counted things. Lookups give copies and ignore letter case; a package is matched by its
 /// beginning. With a flag, they find only rows that have it, or with the condition reversed, rows that don't.
-class UserResource final : public Store {
+class UserResource final : public SyncedStore<std::int64_t, SyncObjectUR> {
 public:
     using Flags = RowUR::Flags;
     class Matches;
@@ -67,11 +67,10 @@ public:
     void InsertToVitrualDisk(VitrualRowUR row);
     void CommitToVitrualDisk(VitrualRowUR row);
     void DeleteToVitrualDisk(std::int64_t id);
-    void DeleteAllToVitrualDisk();
+    void DeleteAllToVitrualDisk() override;
     /// In the order they came, tombstones included.
     const std::vector<VitrualRowUR>& VituralDisk() const { return m_vituralDisk; }
     const VitrualRowUR* FindVitrualRow(std::int64_t id) const;
-    const SaveCountUR& SaveCounts() const { return m_saveCount; }
 
 private:
     struct Filter {
@@ -84,12 +83,19 @@ private:
         bool Passes(const VitrualRowUR& row) const;
     };
 
+    Keys KeysNotSynced() const override;
+    std::optional<SyncObjectUR> ToUpload(const std::int64_t& id) const override;
+    void MarkSynced(const std::int64_t& id) override { CommitSyncStatusToVitrualDisk(id, SyncStatus::Synced); }
+    void StoreDownloaded(const SyncObjectUR& object) override;
+    void StoreMissing(const std::int64_t& id) override { DeleteToVitrualDisk(id); }
+
+    /// A tombstone that the server has heard of goes for good.
+    bool CommitSyncStatusToVitrualDisk(std::int64_t id, SyncStatus syncStatus);
     bool IsLive(std::int64_t id) const;
     void NoteChange(std::int64_t id);
     void QueueReplace(const VitrualRowUR& row);
 
     std::vector<VitrualRowUR> m_vituralDisk;
-    SaveCountUR m_saveCount;
     std::int64_t m_maxID = 0;
     std::uint64_t m_changes = 0;
 };
