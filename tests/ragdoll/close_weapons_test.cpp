@@ -1,3 +1,4 @@
+#include "ragdoll/body/teleport.hpp"
 #include "ragdoll/weapons/boxing_gloves.hpp"
 #include "ragdoll/weapons/dagger.hpp"
 #include "ragdoll/weapons/dual_sword.hpp"
@@ -116,6 +117,14 @@ TEST_F(Flails, TheBlastHitsOthersOnlyAndPinsTheBall) {
     EXPECT_THAT(ball.Position(), IsNear(place, 0.3));
     Steer(m_owner, -kRight, 1);
     EXPECT_LT(ball.Position().x, place.x - 10);
+}
+
+TEST_F(Flails, EvenAPinnedBallFollowsItsOwnerThroughATeleport) {
+    const Flail& flail = Arm<Flail>("flail");
+    Fire();
+    Teleport(*m_owner.parts, m_owner.parts->BodyPoint() + kRight * 30.0f);
+    RunFrames(10);
+    EXPECT_THAT(flail.flailBall->rigidbody2D->Position(), IsNear(m_owner.parts->BodyPoint(), 3));
 }
 
 class Grapples : public WeaponTest {

@@ -5,6 +5,7 @@
 #include "core/util/libraries.hpp"
 #include "engine/effects/trail_renderer.hpp"
 #include "engine/physics/physics.hpp"
+#include "ragdoll/weapons/weapon_manager.hpp"
 
 namespace game {
 namespace {
@@ -68,6 +69,9 @@ Vec2 FindRoom(const RagdollPartManager& fighter, Vec2 point) {
 
 void Teleport(const RagdollPartManager& fighter, Vec2 point) {
     fighter.SetPosition(FindRoom(fighter, point));
+    if (const auto arms = fighter.GetObject().Get<WeaponManager>(); arms && arms->currentWeapon) {
+        arms->currentWeapon->OnOwnerTeleported();
+    }
     for (const auto& trail : fighter.GetObject().GetAllInChildren<engine::TrailRenderer>()) trail->Clear();
 }
 

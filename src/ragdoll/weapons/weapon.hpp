@@ -22,6 +22,8 @@ public:
     /// Once a frame, with the aim.
     virtual void Move(Vec2 directionNormalized) = 0;
     virtual void UseSkill(Vec2 direction) = 0;
+    /// Fetches the pieces that no joint ties to the owner.
+    virtual void OnOwnerTeleported() {}
     /// Those that the owner must not collide with.
     virtual std::vector<Ref<engine::Collider>> GetListWeaponCollider() const;
 

@@ -17,6 +17,7 @@ public:
 
     void Move(Vec2 directionNormalized) override;
     void UseSkill(Vec2) override { m_simulation.StartExecute(); }
+    void OnOwnerTeleported() override { flailBall->JumpTo(RagdollPartManagerSetuped()->BodyPoint()); }
     /// Only the ball's.
     std::vector<Ref<engine::Collider>> GetListWeaponCollider() const override;
 

@@ -1,5 +1,6 @@
 #include "ragdoll/weapons/flail/flail_ball.hpp"
 
+#include "engine/effects/trail_renderer.hpp"
 #include "ragdoll/body/angles.hpp"
 #include "ragdoll/weapons/flail/flail.hpp"
 
@@ -9,6 +10,12 @@ namespace {
 constexpr float kLeastAim = 0.1f;
 
 }  // namespace
+
+void FlailBall::JumpTo(Vec2 point) {
+    rigidbody2D->SetPosition(point);
+    if (m_keepAtPos) m_keepAtPos = point;
+    for (const auto& trail : GetObject().GetAllInChildren<engine::TrailRenderer>()) trail->Clear();
+}
 
 void FlailBall::FlyToPos(Vec2 desPos) const {
     engine::Body& body = *rigidbody2D;

@@ -20,6 +20,8 @@ public:
     void StartKeepPosition() { m_keepAtPos = rigidbody2D->Position(); }
     void EndKeepPosition() { m_keepAtPos.reset(); }
     void Explosion() const { explosionRange->Explosion(); }
+    /// A ball that is being held in place is held at the new one.
+    void JumpTo(Vec2 point);
     /// One physics step's steering.
     void FlyToPos(Vec2 desPos) const;
 
