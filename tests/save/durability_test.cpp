@@ -100,6 +100,17 @@ TEST_F(SaveTest, AnUnreadablePasswordRecordIsKept) {
     EXPECT_EQ(engine::Preferences::GetString("tovan.passwordholder.damaged"), "{broken");
 }
 
+TEST_F(SaveTest, APasswordThatIsNotOnDiskIsNeverHandedOut) {
+    const auto prefs = DataPath() / "prefs.json";
+    std::filesystem::remove(prefs);
+    std::filesystem::create_directories(prefs / "in the way");
+    EXPECT_THROW(PassHolder().GetPassword("key"), std::runtime_error);
+    EXPECT_THROW(PassHolder().GetPassword("key"), std::runtime_error);
+
+    std::filesystem::remove_all(prefs);
+    EXPECT_FALSE(PassHolder().GetPassword("key").empty());
+}
+
 TEST_F(SaveTest, StandardToolsReadASaveMadeOnAWorkerThread) {
     const TokenWait<bool> login = LoginAsyncWithAutoPassword("guest", true);
     ASSERT_TRUE(RunUntil([&] { return login.IsFinished(); }) && login.Result());

@@ -86,6 +86,11 @@ std::string PasswordHolder::GetPassword(const std::string& key) const {
     std::string password = RandomPassword();
     data.AddPasswordData({Normalise(key), AESEncrypt::EncryptText(password, m_keyEncryptPassword)});
     Save(data);
+    // Whatever it locked would be lost at the next launch.
+    if (!Preferences::Save()) {
+        DeletePassword(key);
+        throw std::runtime_error("A new password can't be stored");
+    }
     return password;
 }
 

@@ -29,7 +29,7 @@ class PasswordHolder {
 public:
     static constexpr const char* keyPasswordHolderData = "tovan.passwordholder";
 
-    /// Throws if the stored password is damaged.
+    /// Throws if the stored password is damaged, or a new one can't be written to disk.
     std::string GetPassword(const std::string& key) const;
     void DeletePassword(const std::string& key) const;
     void DeleteAllPassword() const;
