@@ -42,7 +42,7 @@ void BuildSword(SceneObject& root) {
     sword.vfxSkill = AddThrustFlames(root);
     sword.sfxSkill = {.clip = "weapons/sword_thrust"};
     AddSwoosh(root, {3.9f, 0}, 1.4f);
-    AddHit(root, {}, sword);
+    AddHit(root, {.minDamage = 6, .maxDamage = 24}, sword);
 }
 
 void BuildHammer(SceneObject& root) {
