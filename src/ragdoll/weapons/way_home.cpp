@@ -25,6 +25,10 @@ bool Overlaps(engine::Body& piece, const Ref<engine::Collider>& scenery) {
     });
 }
 
+bool Ignores(engine::Body& piece, const engine::Collider& scenery) {
+    return std::ranges::any_of(piece.Colliders(), [&](const auto& collider) { return collider->Ignores(scenery); });
+}
+
 }  // namespace
 
 void WayHome::Step(engine::Body& piece, Vec2 home, bool seeking) {
@@ -36,7 +40,8 @@ void WayHome::Step(engine::Body& piece, Vec2 home, bool seeking) {
         return true;
     });
 
-    const bool blocked = seeking && between && std::ranges::find(m_passed, between) == m_passed.end();
+    // What it already passes through for other reasons it is not kept from, and must go on passing through.
+    const bool blocked = seeking && between && !Ignores(piece, *between);
     m_blockedFor = blocked ? m_blockedFor + Time::FixedStep() : 0;
     if (m_blockedFor < kPatience) return;
     m_blockedFor = 0;
