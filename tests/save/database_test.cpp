@@ -73,7 +73,7 @@ TEST_F(Databases, AnOpenFileCannotBeReplacedOrDeletedAndItsCountIgnoresCaseAndSl
     EXPECT_THROW(second->GetObject<std::int64_t>("SELECT 1 FROM UserData"), std::bad_variant_access);
     EXPECT_EQ(second->GetObject<std::string>("SELECT 'a' || ?", {"b"}), "ab");
     EXPECT_EQ(second->SetData("INSERT INTO UserData VALUES (?, ?, ?), ('b', '', 0)", {"a", "", 0}), 2);
-    EXPECT_EQ(*second->FileName(), "Guest.db");
+    EXPECT_EQ(second->FileName(), "Guest.db");
 
     first->CloseConnection();
     second->CloseConnection();

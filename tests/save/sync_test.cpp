@@ -215,14 +215,14 @@ TYPED_TEST(SyncTest, EachRefusalTimeOutAndFailureIsLoggedInItsStoresWords) {
     EXPECT_THAT(this->TakeInfos(), ElementsAre(p + "Sync all from server timeout!"));
 
     const auto error = std::make_exception_ptr(std::runtime_error("down"));
-    this->Serve([&](auto token) { return token.SetException(error), token; });
+    this->Serve([&](const auto& token) { return token.SetException(error), token; });
     const std::function<Outcome()> operations[] = {
         [&] { return store.SyncOneToServer(one); },   [&] { return store.SyncListToServer({one}); },
         [&] { return store.SyncOneFromServer(one); }, [&] { return store.SyncListFromServer({one}); },
         [&] { return store.SyncAllFromServer(); },
     };
     for (const auto& operation : operations) EXPECT_EQ(this->End(operation()), Failed);
-    this->Serve([&](auto token) -> decltype(token) { std::rethrow_exception(error); });
+    this->Serve([&](const auto& token) -> std::decay_t<decltype(token)> { std::rethrow_exception(error); });
     EXPECT_EQ(this->End(store.SyncOneToServer(one)), FuncSyncError);
     EXPECT_THAT(this->TakeErrors(),
                 ElementsAre(p + "Sync to server error: " + n1 + "\ndown", p + "Sync list to server error!\ndown",
