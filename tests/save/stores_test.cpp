@@ -109,6 +109,8 @@ TEST_F(Stores, ADocumentIsOneWhateverTheCaseOfItsPathAndAnUnreadableOneGetsItsDe
 
     EXPECT_THAT(OnDisk("SELECT * FROM UserData ORDER BY relative_path"),
                 ElementsAre(R"(Broken|{"music":0}|0)", R"(Setting|{"music":2}|0)"));
+    EXPECT_THAT(TakeInfos(), testing::IsSupersetOf({"UserData.OnApplicationPause: Write all changed to disk",
+                                                    "UserResource.OnApplicationPause: Write all changed to disk"}));
     UD()->Save("setting", "last");
     Logout();
     EXPECT_THAT(OnDisk("SELECT * FROM UserData WHERE data_json = 'last'"), ElementsAre("Setting|last|0"));
