@@ -162,6 +162,12 @@ protected:
         }
     }
 
+    /// SAVE_KILLS asks for more.
+    static int KillsWanted(int byDefault) {
+        const char* wanted = std::getenv("SAVE_KILLS");
+        return wanted ? std::stoi(wanted) : byDefault;
+    }
+
     /// Kills the child `delay` after it has set its number, and returns the number it had set last.
     int KillAfter(std::chrono::microseconds delay, const std::function<void(std::atomic<int>&)>& work) {
         void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -186,10 +192,9 @@ TEST_F(KilledWriterTest, LeavesAPrefixOfItsChanges) {
     ASSERT_TRUE(Login());
     StopEngine();
     const std::string empty = engine::Files::Read(File());
-    const char* wanted = std::getenv("SAVE_KILLS");
     std::mt19937 random(std::random_device{}());
 
-    for (int kills = wanted ? std::stoi(wanted) : 2; kills > 0; --kills) {
+    for (int kills = KillsWanted(2); kills > 0; --kills) {
         fs::remove(File().string() + "-journal");
         engine::Files::ReplaceAtomically(File(), empty);
         const int flushed =
@@ -209,7 +214,7 @@ TEST_F(KilledWriterTest, LeavesAPrefixOfItsChanges) {
 TEST_F(KilledWriterTest, NeverLeavesAHalfMadeSave) {
     StopEngine();
     std::mt19937 random(std::random_device{}());
-    for (int kills = 0; kills < 10; ++kills) {
+    for (int kills = KillsWanted(10); kills > 0; --kills) {
         KillAfter(std::chrono::microseconds(random() % 100'000), [this](auto& started) { CreateForEver(started); });
         if (fs::exists(File())) {
             ASSERT_EQ(SqlConnection(File(), kPassword).Query("PRAGMA integrity_check").rows.at(0).Text(0), "ok");
