@@ -113,18 +113,20 @@ TEST_F(Partner, TheOlderStartCallsBackOnceItCouldTryToFetch) {
     using enum sdk::DependencyStatus;
     struct Case {
         sdk::DependencyStatus afterFix;
-        bool fetchThrows;
+        bool fetchThrows, fetchCanceled;
         const char* line;
     };
-    for (const auto& [afterFix, fetchThrows, line] :
-         {Case{Available, false, " Firebase Fetch completed successfully!"},
-          Case{Available, true, " Firebase Fetch encountered an error."},
-          Case{UnavailableOther, false, "Could not resolve all Firebase dependencies: UnavailableOther"}}) {
+    for (const auto& [afterFix, fetchThrows, fetchCanceled, line] :
+         {Case{Available, false, false, " Firebase Fetch completed successfully!"},
+          Case{Available, true, false, " Firebase Fetch encountered an error."},
+          Case{Available, false, true, " Firebase Fetch canceled."},
+          Case{UnavailableOther, false, false, "Could not resolve all Firebase dependencies: UnavailableOther"}}) {
         SCOPED_TRACE(line);
         Restart();
         firebase->status = UnavailableOther;
         firebase->statusAfterFix = afterFix;
         remote->fetchThrows = fetchThrows;
+        remote->fetchCanceled = fetchCanceled;
         int calls = 0;
         MyFirebase::getInstance().InitializeFirebaseAndStart([&] { ++calls; });
         RunSeconds(1);

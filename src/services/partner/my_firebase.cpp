@@ -98,6 +98,8 @@ Routine MyFirebase::StartAndFetch() {
     try {
         co_await RemoteConfig().FetchAsync(std::chrono::minutes(Constants::TEST_MODE ? 0 : 10));
         Log::Info(" Firebase Fetch completed successfully!");
+    } catch (const sdk::FetchCanceled&) {
+        Log::Info(" Firebase Fetch canceled.");
     } catch (const std::exception&) {
         Log::Info(" Firebase Fetch encountered an error.");
     }
