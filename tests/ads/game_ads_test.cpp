@@ -2,6 +2,7 @@
 #include "ads/listeners/popup_showing_ads.hpp"
 #include "ads/mediation/my_ads_manager.hpp"
 #include "ads/services/ads_service_mobile_kit.hpp"
+#include "ads/services/ads_service_test.hpp"
 #include "ads/timing/ads_config_library.hpp"
 #include "ads/timing/check_and_handle_ads.hpp"
 #include "ads/vym_initter.hpp"
@@ -126,6 +127,51 @@ TEST_F(GameAds, AKitShowThatFailsOnScreenReleasesItsToken) {
     EXPECT_FALSE(ad.IsFinished());
     RunSeconds(0.5);
     EXPECT_EQ(ad.Result(), Failed);
+}
+
+TEST_F(GameAds, TheBannerRetryAsksAgainEveryFourToSixSecondsUntilTheBannerIsUp) {
+    const std::string failed = "CheckAndHandleAds_Vym - Show banner result: BannerFailed";
+    const std::string shown = "CheckAndHandleAds_Vym - Show banner result: BannerSuccess";
+    MyAdsManager::SHOW_BANNER() = false;
+    CheckAndHandleAds_Vym::InitInstanceIfNot();
+    const Ref<CheckAndHandleAds_Vym> handler = SingleInstance<CheckAndHandleAds_Vym>::Get();
+    TakeInfos();
+    engine::StartAsync(handler, handler->ShowBannerUntilTrue());
+    RunSeconds(3.9);
+    EXPECT_THAT(TakeInfos(), Contains(failed).Times(1));
+    RunSeconds(2.2);
+    EXPECT_THAT(TakeInfos(), Contains(failed).Times(1));
+    MyAdsManager::SHOW_BANNER() = true;
+    RunSeconds(6.1);
+    EXPECT_THAT(TakeInfos(), Contains(shown).Times(1));
+    RunSeconds(12);
+    EXPECT_THAT(TakeInfos(), Not(Contains(StartsWith("CheckAndHandleAds_Vym - Show banner result"))));
+}
+
+TEST_F(GameAds, SwitchedOnTheMockAdComesBeforeTheNetworksAndEachButtonGivesItsResult) {
+    auto* mock = dynamic_cast<AdsServiceTest*>(SingleInstance<AdsManager>::Get()->listAdsService.front().Get());
+    ASSERT_NE(mock, nullptr);
+    EXPECT_EQ(mock->testMode, AdsServiceTest::TestMode::Off);
+    mock->testMode = AdsServiceTest::TestMode::On;
+    Spawn<AdsActionHistoryRecorder>();
+
+    const AdsToken finished = AdsManager::ShowRewardedAds("popup", "button");
+    RunSeconds(0.6);
+    EXPECT_THAT(engine::Inspection::Texts(), testing::IsSupersetOf({"Đây là reward ads test", "Skip", "Fail"}));
+    EXPECT_TRUE(IsOverlayUp());
+    EXPECT_EQ(EndBy("Finish", finished), Finished);
+    EXPECT_EQ(UserActionHistoryDI::GetValueToday(UserActionLibrary::xemRewardVideo), 1);
+
+    const AdsToken failed = AdsManager::ShowRewardedAds("popup", "button");
+    RunSeconds(0.6);
+    EXPECT_EQ(EndBy("Fail", failed), Failed);
+    EXPECT_THAT(engine::Inspection::Texts(), Contains("Ads not available now, please try again later"));
+    EXPECT_FALSE(IsOverlayUp());
+
+    mock->testMode = AdsServiceTest::TestMode::Off;
+    AdsManager::ShowRewardedAds("popup", "button");
+    RunSeconds(0.6);
+    EXPECT_THAT(engine::Inspection::Texts(), Not(Contains("Đây là reward ads test")));
 }
 
 }  // namespace
