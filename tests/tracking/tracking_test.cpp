@@ -62,6 +62,12 @@ TEST_F(Tracking, BattleEventsNameTheChoicesLeftOpen) {
                             R"(end_two_player {"map_id_etp":"map 3","weapon_id_p1_etp":"axe",)"
                             R"("weapon_id_p2_etp":"random","winner_id_etp":"p2","winner_remaining_hp_etp":40})"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Analytics - Parameter value string cannot empty: color_id_p2_stp"));
+
+    StringHandleEmpty skin("no skin");
+    for (const auto& [given, kept] : {std::pair{"suit", "suit"}, {"", "no skin"}}) {
+        skin.SetValue(given);
+        EXPECT_EQ(skin.Value(), kept);
+    }
 }
 
 TEST_F(Tracking, EveryEventGoesOutUnderItsOwnNameWithItsOwnParameters) {
