@@ -53,7 +53,12 @@ protected:
 TEST_F(GameAds, ThePlacardHoldsTheGameUntilTheRewardIsEarned) {
     ChangeScene();
     const AdsToken ad = AdsManager::ShowRewardedAds("popup", "button");
-    RunSeconds(2.9);
+    const auto iconAngle = [] { return SingleInstance<PopupShowingAds>::Get()->loadingIcon->transform.Angle(); };
+    RunSeconds(1);
+    const float before = iconAngle();
+    RunSeconds(0.25);
+    EXPECT_NEAR(std::remainder(iconAngle() - before - 45, 360.0f), 0, 1);  // 180 degrees a second, though paused.
+    RunSeconds(1.65);
     EXPECT_FALSE(BackKeyArrives());
     EXPECT_EQ(Time::Scale(), 0);
     RunSeconds(0.2);

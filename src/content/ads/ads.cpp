@@ -70,7 +70,9 @@ void BuildOverlay(SceneObject& root) {
     kit::Canvas(root, kit::Order::Ads);
     auto& overlay = root.Add<PopupShowingAds>();
     overlay.view = kit::Dimmer(root).GetObject();
-    overlay.loadingIcon = kit::Rays(*overlay.view, 200, palette::Sun);
+    // The rays keep their own slow turn, so the overlay spins a holder.
+    overlay.loadingIcon = kit::Node(*overlay.view, "Loading Icon", Vec2(400));
+    kit::Rays(*overlay.loadingIcon, 200, palette::Sun);
     overlay.view->SetActive(false);
 }
 
