@@ -1,8 +1,10 @@
 #include "ads/listeners/ads_action_history_recorder.hpp"
 #include "ads/listeners/popup_showing_ads.hpp"
+#include "ads/mediation/ad_utils.hpp"
 #include "ads/mediation/my_ads_manager.hpp"
 #include "ads/services/ads_service_mobile_kit.hpp"
 #include "ads/services/ads_service_test.hpp"
+#include "ads/services/vym_ads_service.hpp"
 #include "ads/timing/ads_config_library.hpp"
 #include "ads/timing/check_and_handle_ads.hpp"
 #include "ads/vym_initter.hpp"
@@ -177,6 +179,32 @@ TEST_F(GameAds, SwitchedOnTheMockAdComesBeforeTheNetworksAndEachButtonGivesItsRe
     AdsManager::ShowRewardedAds("popup", "button");
     RunSeconds(0.6);
     EXPECT_THAT(engine::Inspection::Texts(), Not(Contains("Đây là reward ads test")));
+}
+
+TEST_F(GameAds, TheBridgeFillsInWhatTheMediationMustTrackAndMapsItsAnswers) {
+    auto& bridge = Spawn<VymAdsService>();
+    int reloads = 0;
+    AdUtils::getInstance().m_OnStartReloadInterstitial.Add([&] { ++reloads; });
+    bridge.IsInterstitialReady();
+    bridge.LoadInterstitial();  // The mediation reloads by itself after a fresh query.
+    EXPECT_EQ(reloads, 0);
+    RunSeconds(0.2);
+    bridge.LoadInterstitial();
+    EXPECT_EQ(reloads, 1);
+
+    EXPECT_EQ(EndBy("Skip Ad", bridge.ShowRewarded(AdsSystem::ParametersWhereReason::Create("popup shop", ""))),
+              Skipped);
+    EXPECT_EQ(EndBy("Close Ad", bridge.ShowInterstitial(nullptr)), Skipped);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Lib VYM yêu cầu tracking reward show by button name!",
+                                                   "Lib VYM yêu cầu tracking interstitial show where!"));
+    const Texts journal = TakeJournal();
+    EXPECT_THAT(journal, Contains(R"(ad_reward_click {"button_name":"unknow","ad_reward_location":"popup shop"})"));
+    EXPECT_THAT(journal, Contains(R"(ad_reward_skip {"button_name":"unknow","ad_reward_location":"popup shop"})"));
+    EXPECT_THAT(journal, Contains(R"(inter_success {"button_name":"unknow"})"));
+
+    EXPECT_EQ(bridge.ShowBanner(BannerPosition::Top, BannerSize::Banner, nullptr).Result(), BannerSuccess);
+    MyAdsManager::SHOW_BANNER() = false;
+    EXPECT_EQ(bridge.ShowBanner(BannerPosition::Top, BannerSize::Banner, nullptr).Result(), BannerFailed);
 }
 
 }  // namespace
