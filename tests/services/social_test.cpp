@@ -177,13 +177,14 @@ private:
     std::thread m_thread;
 };
 
-TEST_F(Social, AnImageComesOverTheWebButNotAnErrorPageNorAnUnsafeRedirect) {
+TEST_F(Social, AnImageComesOverTheWebButNotAnErrorPageAHugeAnswerOrAnUnsafeRedirect) {
     engine::Picture(100, 100).SavePng(DataPath() / "avatar.png");
     std::ostringstream png;
     png << std::ifstream(DataPath() / "avatar.png", std::ios::binary).rdbuf();
     std::map<std::string, std::string> replies = {
         {"/avatar.png", LocalWebServer::Reply("200 OK", png.str(), "Content-Type: image/png\r\n")},
         {"/gone.png", LocalWebServer::Reply("404 Not Found", png.str())},
+        {"/huge.png", LocalWebServer::Reply("200 OK", png.str() + std::string(9 << 20, '\0'))},
     };
     LocalWebServer server(replies);
     replies["/moved.png"] = LocalWebServer::Reply("302 Found", "", "Location: " + server.Url("/avatar.png") + "\r\n");
@@ -191,6 +192,7 @@ TEST_F(Social, AnImageComesOverTheWebButNotAnErrorPageNorAnUnsafeRedirect) {
 
     EXPECT_EQ(DownloadUrl(server.Url("/avatar.png")).Bounds().max, Vec2(0.5f, 0.5f));
     EXPECT_FALSE(DownloadUrl(server.Url("/gone.png")));
+    EXPECT_FALSE(DownloadUrl(server.Url("/huge.png")));
     EXPECT_FALSE(DownloadUrl(redirecting.Url("/moved.png")));
 }
 
