@@ -1,5 +1,6 @@
 #include "ads/demo/debug_ads.hpp"
 #include "ads/demo/demo_settings.hpp"
+#include "ads/demo/yf_popup_loading.hpp"
 #include "ads/demo/yf_popup_message.hpp"
 #include "ads/mediation/my_ads_manager.hpp"
 #include "ads/vym_initter.hpp"
@@ -79,6 +80,20 @@ TEST_F(Demo, AMessageClosesAtAClickUnlessItIsToStay) {
     for (const auto& button : {popup.m_BtnLeft, popup.m_BtnMiddle, popup.m_BtnRight}) button->onClick.Invoke();
     EXPECT_THAT(clicks, testing::ElementsAre("middle", "left"));
     EXPECT_THAT(engine::Inspection::Texts(), testing::IsSupersetOf({"text", "No", "Yes"}));
+}
+
+TEST_F(Demo, AReplayWithoutAnInterstitialWaitsOutTheReloadAndPlaysAgain) {
+    State<engine::Scenes>().Load(AdDemo::kGamePlayScene);
+    RunSeconds(2);
+    EXPECT_THAT(engine::Inspection::Texts(), Contains("4"));
+    RunSeconds(4);
+    engine::Inspection::FindPressable("Replay")->GetObject().Get<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(YFPopupLoading::getInstance().GetObject().IsActive());
+    RunFrames(3);
+    EXPECT_FALSE(YFPopupLoading::getInstance().GetObject().IsActive());
+    RunSeconds(0.5);
+    EXPECT_THAT(engine::Inspection::Texts(), Contains("5"));
+    EXPECT_FALSE(engine::Inspection::FindPressable("Replay"));
 }
 
 TEST_F(Demo, ANetworkIsTracedWithTheRealTime) {
