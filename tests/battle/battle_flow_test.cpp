@@ -195,6 +195,23 @@ TEST_F(BattleFlow, ALonePlayersStickIsOnTheChosenSideAndIdleUntilTheCountdownEnd
     }
 }
 
+TEST_F(BattleFlow, AStickLetGoDuringAPauseFiresNothingAtTheResume) {
+    Start("One Player");
+    auto& recorder = Spawn<SkillRecorder>();
+    Fighter(0).Get<WeaponManager>()->currentWeapon = recorder;
+    const Fingers fingers(GetEngine());
+    const Vec2 stick = All<Joystick>().at(0)->ScreenPointOf({1, 0});
+    for (const bool paused : {true, false}) {
+        fingers.Down(stick, 1);
+        RunFrames(3);
+        if (paused) TapWhenThere("Pause");
+        fingers.Up(stick, 1);
+        if (paused) TapWhenThere("Resume");
+        RunSeconds(0.5);
+        EXPECT_EQ(recorder.skills.size(), paused ? 0u : 1u);
+    }
+}
+
 TEST_F(BattleFlow, APauseStopsTimeUntilResumeOrHome) {
     Start("Two Player");
     TapWhenThere("Pause");
