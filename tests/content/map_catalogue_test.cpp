@@ -10,6 +10,7 @@
 #include "engine/draw/picture.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/screen.hpp"
+#include "ragdoll/control/hand_controller.hpp"
 #include "ragdoll/damage/collision_kill_character.hpp"
 #include "support/engine_test.hpp"
 
@@ -110,6 +111,18 @@ TEST_F(MapCatalogue, AHazardSparesAFighterWhileItWaitsKillsWhenItComesOutAndGoes
         RunSeconds(cycle.stay + cycle.travel);
         EXPECT_THAT(cycle.GetTransform().Position2D(), IsNear(home, 0.05));
         EXPECT_FALSE(cycle.collider->IsEnabled());
+    }
+}
+
+TEST_F(MapCatalogue, TheComputerLeapsAtAWaitingHazardAsAtAnyOther) {
+    for (const char* id : {"map 1", "map 8", "map 10"}) {
+        SCOPED_TRACE(id);
+        const Vec2 hazard = Enter(id).GetObject().GetInChildren<CollisionKillCharacter>()->GetTransform().Position2D();
+        const Sparrer computer = Sparrer::Spawn({hazard.x - 8, 0}, "sword");
+        const Sparrer target = Sparrer::Spawn({hazard.x + 24, 0}, "sword");
+        computer.Attack(target);
+        RunFrames(5);
+        EXPECT_NEAR(engine::AngleOf(computer.controller->handController->direction), 45, 0.01f);
     }
 }
 
