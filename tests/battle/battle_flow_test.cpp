@@ -10,6 +10,7 @@
 #include "data/inventory/key_prize_di.hpp"
 #include "data/setup/battle_selections.hpp"
 #include "data/setup/character_setup_di.hpp"
+#include "data/tables/ragdoll_color_table.hpp"
 #include "data/wallet/money_di.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/scene_graph.hpp"
@@ -172,6 +173,18 @@ TEST_F(BattleFlow, AnAdForMoreKeysSparesThePlayerTheInterstitial) {
     for (const char* button : {"Chest 4", "Chest 5", "Chest 6", "No thanks"}) TapWhenThere(button);
     ASSERT_TRUE(RunUntil([this] { return !loads.empty(); }));
     EXPECT_THAT(ads->shown, ElementsAre("rewarded: popup prize"));
+}
+
+TEST_F(BattleFlow, TheComputerNeverWearsThePlayersColour) {
+    CharacterSetupDI::SetColorId(0, "c4");
+    const Color players = RagdollColorTable::GetColorById("c4");
+    for (int battle = 0; battle < 24; ++battle) {
+        loads.clear();
+        SceneTransitioner::Default().LoadSceneAsync("One Player");
+        ASSERT_TRUE(RunUntil([this] { return !loads.empty() && All<CharacterHp>().size() == 2; }));
+        EXPECT_EQ(Fighter(0).Get<RagdollPartGraphicManager>()->MainColor(), players);
+        EXPECT_NE(Fighter(1).Get<RagdollPartGraphicManager>()->MainColor(), players) << battle;
+    }
 }
 
 TEST_F(BattleFlow, ALonePlayersStickIsOnTheChosenSideAndIdleUntilTheCountdownEnds) {

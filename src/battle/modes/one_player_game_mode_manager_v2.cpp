@@ -37,7 +37,11 @@ void OnePlayerGameModeManagerV2::EndBattle(SceneObject& playerDead) {
 
 void OnePlayerGameModeManagerV2::BuildP2_Random_Type2() {
     const std::string skinId = RagdollSkinTable::GetSkinIdRandom();
-    const std::string colorId = RagdollColorTable::GetColorIdRandom();
+    std::string colorId = RagdollColorTable::GetColorIdRandom();
+    // Two fighters of one colour could not be told apart.
+    while (colorId == CharacterSetupDI::GetColorId(kP1) && RagdollColorTable::Rows().size() > 1) {
+        colorId = RagdollColorTable::GetColorIdRandom();
+    }
     m_fighters[kP2].weaponId = RagdollWeaponTable::GetWeaponIdRandom();
     BuildComputer(skinId, colorId, m_fighters[kP2].weaponId);
 }
