@@ -274,9 +274,19 @@ TEST_F(BattleFlow, TwoPlayersSteerAtOnceAndNothingIsPaidAtTheEnd) {
 
 TEST_F(BattleFlow, TheClassicBattleShowsABannerAndPlaysAgainOnce) {
     Start("Two Player Classic");
+    TapWhenThere("Pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    TapWhenThere("Resume");
+    EXPECT_EQ(Time::Scale(), 1);
     Fighter(1).Get<CharacterHp>()->Dead();
     RunFrames();
     EXPECT_TRUE(Shows("P1 Win") && All<Joystick>().empty() && !Shows("Play Again"));
+    // The way on comes in real time, paused or not.
+    TapWhenThere("Pause");
+    RunSeconds(1.9);
+    EXPECT_FALSE(Shows("Play Again"));
+    RunSeconds(0.2);
+    EXPECT_TRUE(Shows("Play Again"));
     TapWhenThere("Play Again");
     TapWhenThere("Play Again");
     EndAd(ShowAdsResult::Finished);
