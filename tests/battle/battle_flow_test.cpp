@@ -20,6 +20,7 @@
 #include "ragdoll/damage/collision_send_damage.hpp"
 #include "ragdoll/looks/ragdoll_part_graphic_manager.hpp"
 #include "ragdoll/looks/ragdoll_ui_updater.hpp"
+#include "ragdoll/looks/skin.hpp"
 #include "ragdoll/weapons/weapon_manager.hpp"
 #include "screens/rewards/popup_prize_manager_v2.hpp"
 #include "support/fingers.hpp"
@@ -175,15 +176,20 @@ TEST_F(BattleFlow, AnAdForMoreKeysSparesThePlayerTheInterstitial) {
     EXPECT_THAT(ads->shown, ElementsAre("rewarded: popup prize"));
 }
 
-TEST_F(BattleFlow, TheComputerNeverWearsThePlayersColour) {
+TEST_F(BattleFlow, TheComputerNeverWearsThePlayersColourOrSkin) {
     CharacterSetupDI::SetColorId(0, "c4");
+    CharacterSetupDI::SetSkinId(0, "robot");
     const Color players = RagdollColorTable::GetColorById("c4");
+    const auto skinOf = [](int fighter) {
+        return Fighter(fighter).Get<SkinManager>()->CurrentSkin()->GetObject().name;
+    };
     for (int battle = 0; battle < 24; ++battle) {
         loads.clear();
         SceneTransitioner::Default().LoadSceneAsync("One Player");
         ASSERT_TRUE(RunUntil([this] { return !loads.empty() && All<CharacterHp>().size() == 2; }));
         EXPECT_EQ(Fighter(0).Get<RagdollPartGraphicManager>()->MainColor(), players);
         EXPECT_NE(Fighter(1).Get<RagdollPartGraphicManager>()->MainColor(), players) << battle;
+        EXPECT_NE(skinOf(1), skinOf(0)) << battle;
     }
 }
 
