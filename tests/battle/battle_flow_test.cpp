@@ -10,6 +10,7 @@
 #include "data/inventory/key_prize_di.hpp"
 #include "data/setup/battle_selections.hpp"
 #include "data/setup/character_setup_di.hpp"
+#include "data/tables/ragdoll_color_table.hpp"
 #include "data/wallet/money_di.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/scene_graph.hpp"
@@ -19,6 +20,7 @@
 #include "ragdoll/damage/collision_send_damage.hpp"
 #include "ragdoll/looks/ragdoll_part_graphic_manager.hpp"
 #include "ragdoll/looks/ragdoll_ui_updater.hpp"
+#include "ragdoll/looks/skin.hpp"
 #include "ragdoll/weapons/weapon_manager.hpp"
 #include "screens/rewards/popup_prize_manager_v2.hpp"
 #include "support/fingers.hpp"
@@ -174,6 +176,23 @@ TEST_F(BattleFlow, AnAdForMoreKeysSparesThePlayerTheInterstitial) {
     EXPECT_THAT(ads->shown, ElementsAre("rewarded: popup prize"));
 }
 
+TEST_F(BattleFlow, TheComputerNeverWearsThePlayersColourOrSkin) {
+    CharacterSetupDI::SetColorId(0, "c4");
+    CharacterSetupDI::SetSkinId(0, "robot");
+    const Color players = RagdollColorTable::GetColorById("c4");
+    const auto skinOf = [](int fighter) {
+        return Fighter(fighter).Get<SkinManager>()->CurrentSkin()->GetObject().name;
+    };
+    for (int battle = 0; battle < 24; ++battle) {
+        loads.clear();
+        SceneTransitioner::Default().LoadSceneAsync("One Player");
+        ASSERT_TRUE(RunUntil([this] { return !loads.empty() && All<CharacterHp>().size() == 2; }));
+        EXPECT_EQ(Fighter(0).Get<RagdollPartGraphicManager>()->MainColor(), players);
+        EXPECT_NE(Fighter(1).Get<RagdollPartGraphicManager>()->MainColor(), players) << battle;
+        EXPECT_NE(skinOf(1), skinOf(0)) << battle;
+    }
+}
+
 TEST_F(BattleFlow, ALonePlayersStickIsOnTheChosenSideAndIdleUntilTheCountdownEnds) {
     for (const auto side : {JoystickPositionType::Left, JoystickPositionType::Right}) {
         CharacterSetupDI::JoystickPositionOnePlayerType() = side;
@@ -192,6 +211,23 @@ TEST_F(BattleFlow, ALonePlayersStickIsOnTheChosenSideAndIdleUntilTheCountdownEnd
             EXPECT_EQ(recorder.skills.size(), skills);
             RunSeconds(1.6);
         }
+    }
+}
+
+TEST_F(BattleFlow, AStickLetGoDuringAPauseFiresNothingAtTheResume) {
+    Start("One Player");
+    auto& recorder = Spawn<SkillRecorder>();
+    Fighter(0).Get<WeaponManager>()->currentWeapon = recorder;
+    const Fingers fingers(GetEngine());
+    const Vec2 stick = All<Joystick>().at(0)->ScreenPointOf({1, 0});
+    for (const bool paused : {true, false}) {
+        fingers.Down(stick, 1);
+        RunFrames(3);
+        if (paused) TapWhenThere("Pause");
+        fingers.Up(stick, 1);
+        if (paused) TapWhenThere("Resume");
+        RunSeconds(0.5);
+        EXPECT_EQ(recorder.skills.size(), paused ? 0u : 1u);
     }
 }
 
@@ -244,9 +280,19 @@ TEST_F(BattleFlow, TwoPlayersSteerAtOnceAndNothingIsPaidAtTheEnd) {
 
 TEST_F(BattleFlow, TheClassicBattleShowsABannerAndPlaysAgainOnce) {
     Start("Two Player Classic");
+    TapWhenThere("Pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    TapWhenThere("Resume");
+    EXPECT_EQ(Time::Scale(), 1);
     Fighter(1).Get<CharacterHp>()->Dead();
     RunFrames();
     EXPECT_TRUE(Shows("P1 Win") && All<Joystick>().empty() && !Shows("Play Again"));
+    // The way on comes in real time, paused or not.
+    TapWhenThere("Pause");
+    RunSeconds(1.9);
+    EXPECT_FALSE(Shows("Play Again"));
+    RunSeconds(0.2);
+    EXPECT_TRUE(Shows("Play Again"));
     TapWhenThere("Play Again");
     TapWhenThere("Play Again");
     EndAd(ShowAdsResult::Finished);

@@ -4,12 +4,15 @@
 #include "content/fighter/sparrer.hpp"
 #include "content/maps/battle_camera.hpp"
 #include "content/maps/maps.hpp"
+#include "core/components/component_manager.hpp"
 #include "core/util/libraries.hpp"
 #include "data/tables/map_table.hpp"
 #include "engine/draw/camera.hpp"
 #include "engine/draw/picture.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/screen.hpp"
+#include "ragdoll/control/hand_controller.hpp"
+#include "ragdoll/control/player_input_or_ai_switcher.hpp"
 #include "ragdoll/damage/collision_kill_character.hpp"
 #include "support/engine_test.hpp"
 
@@ -69,6 +72,39 @@ TEST_F(MapCatalogue, PickupsLieInTheOpenWithinAJumpOfSafeGround) {
     });
 }
 
+TEST_F(MapCatalogue, AFighterCanJumpToTheTopOfEveryPickupArea) {
+    // How far above its ground a fighter takes a coin, with a full jump straight up.
+    constexpr float kCoinRadius = 1.2f;
+    Enter("map 3");
+    const Sparrer fighter = Sparrer::Spawn({0, 0}, "sword");
+    SceneObject& collectorObject = *GetComponentManaged<PlayerInputOrAISwitcher>(*fighter.root)->itemCollector;
+    collectorObject.SetActive(true);
+    const Collider& collector = *collectorObject.Get<Collider>();
+    RunSeconds(0.3);
+    float reach = 0;
+    for (int frame = 0; frame < 360; ++frame) {
+        // As a stick held straight up does.
+        fighter.controller->Move({0, 1});
+        fighter.controller->ChargeJump({0, 1});
+        RunFrames();
+        reach = std::max(reach, collector.Bounds().max.y + kCoinRadius);
+    }
+    ASSERT_GT(reach, 20) << "no jump";
+
+    ForEachMap([&](MapInfo& map) {
+        for (const auto& area : map.listPointRandom) {
+            const Vec2 center = area->GetTransform().Position2D();
+            const Vec2 half = dynamic_cast<const PointRandomRectange&>(*area).size / 2.0f;
+            for (const float across : {-1.0f, 0.0f, 1.0f}) {
+                const Vec2 top = center + Vec2(across * half.x, half.y);
+                const RayHit ground = Look(top, {0, -1}).value();
+                EXPECT_FALSE(ground.collider->isTrigger) << testing::PrintToString(top);
+                EXPECT_LT(ground.distance, reach) << testing::PrintToString(top);
+            }
+        }
+    });
+}
+
 TEST_F(MapCatalogue, TheCameraShowsFightersInOppositeCornersAndNothingBeyondTheMap) {
     ForEachMap([&](MapInfo& map) {
         const Rect limits = map.Limits();
@@ -110,6 +146,18 @@ TEST_F(MapCatalogue, AHazardSparesAFighterWhileItWaitsKillsWhenItComesOutAndGoes
         RunSeconds(cycle.stay + cycle.travel);
         EXPECT_THAT(cycle.GetTransform().Position2D(), IsNear(home, 0.05));
         EXPECT_FALSE(cycle.collider->IsEnabled());
+    }
+}
+
+TEST_F(MapCatalogue, TheComputerLeapsAtAWaitingHazardAsAtAnyOther) {
+    for (const char* id : {"map 1", "map 8", "map 10"}) {
+        SCOPED_TRACE(id);
+        const Vec2 hazard = Enter(id).GetObject().GetInChildren<CollisionKillCharacter>()->GetTransform().Position2D();
+        const Sparrer computer = Sparrer::Spawn({hazard.x - 8, 0}, "sword");
+        const Sparrer target = Sparrer::Spawn({hazard.x + 24, 0}, "sword");
+        computer.Attack(target);
+        RunFrames(5);
+        EXPECT_NEAR(engine::AngleOf(computer.controller->handController->direction), 45, 0.01f);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/draw/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "support/engine_test.hpp"
@@ -51,6 +52,33 @@ TEST_F(Joysticks, TheKnobFollowsAFingerWithinItsRangeAndItsAxes) {
         EXPECT_EQ(stick->GetAxis(), Vec2(0));
     }
     EXPECT_EQ(releases, 4);
+}
+
+TEST_F(Joysticks, OnAWorldCanvasAFingerIsFoundThroughItsCamera) {
+    EXPECT_EQ(stick->m_canvasRenderMode, Joystick::CanvasRenderMode::Overlay);
+    Spawn<engine::Camera>().halfHeight = 30;
+    // Not the main one, and looking elsewhere: the same world point lies elsewhere on the screen.
+    auto& own = Spawn<engine::Camera>();
+    own.GetObject().transform.SetPosition({20, 5, 0});
+    own.SetEnabled(false);
+
+    for (const Ref<engine::Camera>& canvasCamera : {Ref<engine::Camera>(), Ref(own)}) {
+        Ref<Joystick> seen;
+        SceneObject::Create("World", nullptr, [&](SceneObject& root) {
+            root.Add<engine::Canvas>(engine::Renderer::Space::World).camera = canvasCamera;
+            root.transform.SetPosition({8, -4, 0});
+            root.transform.SetLocalScale(0.02f);  // The stick's range of 100 is 2 world units.
+            SceneObject& object = root.AddChild("Stick");
+            RectTransform::Of(object).SetSize({500, 500});
+            seen = object.Add<Joystick>();
+            seen->m_button = RectTransform::Of(object.AddChild("Knob"));
+        });
+        RunFrames(2);
+        ASSERT_EQ(seen->m_canvasRenderMode, Joystick::CanvasRenderMode::Camera);
+        const auto camera = canvasCamera ? canvasCamera : engine::Camera::Main();
+        seen->OnPointerDown({.position = camera->WorldToScreen().Point({8.6f, -3.2f})});
+        EXPECT_THAT(seen->GetAxis(), IsNear(Vec2(0.3f, 0.4f), 1e-3));
+    }
 }
 
 TEST_F(Joysticks, KeysAreOneFingerAndADiagonalBrieflyOutlastsOneOfThem) {

@@ -15,6 +15,17 @@
 #include "tracking/analytics_log_event_library.hpp"
 
 namespace game {
+namespace {
+
+/// Draws again while the draw is the player's own, for two fighters in one colour or one suit could not be told apart.
+template <class Table>
+std::string DrawUnlike(const std::string& players, std::string (*draw)()) {
+    std::string id = draw();
+    while (id == players && Table::Rows().size() > 1) id = draw();
+    return id;
+}
+
+}  // namespace
 
 void OnePlayerGameModeManagerV2::OnStart() {
     PrizeBattleController::OnStart();
@@ -36,8 +47,10 @@ void OnePlayerGameModeManagerV2::EndBattle(SceneObject& playerDead) {
 }
 
 void OnePlayerGameModeManagerV2::BuildP2_Random_Type2() {
-    const std::string skinId = RagdollSkinTable::GetSkinIdRandom();
-    const std::string colorId = RagdollColorTable::GetColorIdRandom();
+    const std::string skinId =
+        DrawUnlike<RagdollSkinTable>(CharacterSetupDI::GetSkinId(kP1), RagdollSkinTable::GetSkinIdRandom);
+    const std::string colorId =
+        DrawUnlike<RagdollColorTable>(CharacterSetupDI::GetColorId(kP1), RagdollColorTable::GetColorIdRandom);
     m_fighters[kP2].weaponId = RagdollWeaponTable::GetWeaponIdRandom();
     BuildComputer(skinId, colorId, m_fighters[kP2].weaponId);
 }

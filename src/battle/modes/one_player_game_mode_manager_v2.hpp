@@ -29,7 +29,7 @@ private:
     void Player1Win() override { PlayerWin(); }
     void Player2Win() override { CpuWin(); }
 
-    /// With any skin, colour and weapon, locked or not.
+    /// With any skin, colour and weapon, locked or not, but not in the player's colour or skin.
     void BuildP2_Random_Type2();
     /// With the second player's stored setup.
     void BuildP2();

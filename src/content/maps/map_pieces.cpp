@@ -3,12 +3,14 @@
 #include "battle/maps/hazard_cycle.hpp"
 #include "content/palette.hpp"
 #include "core/components/rotator.hpp"
+#include "core/util/libraries.hpp"
 #include "engine/assets/json_values.hpp"
 #include "engine/draw/line_renderer.hpp"
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/effects/particle_system.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/joints.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/tween/tween.hpp"
 #include "ragdoll/damage/collision_kill_character.hpp"
 
@@ -80,13 +82,26 @@ void AddTerrain(SceneObject& parent, std::vector<Outline> outlines, const MapThe
     renderer.pieces = std::move(outlines);
 }
 
+/// Where a hazard will stay once it has come out, so that the computer sees it coming while it still waits.
+void AddLair(SceneObject& parent, const SceneObject& hazard, Vec2 reach, Shape shape) {
+    SceneObject& lair = parent.AddChild(hazard.name + " Lair", hazard.transform.Position2D() + reach);
+    lair.transform.SetAngle(hazard.transform.Angle());
+    lair.layer = LayerLibrary::HazardLair();
+    for (unsigned layer = 0; layer < 32; ++layer) {
+        engine::Physics::IgnoreLayerCollision(lair.layer, static_cast<engine::Layer>(layer));
+    }
+    lair.Add<Collider>(std::move(shape)).isTrigger = true;
+}
+
 /// A trigger, so that a weapon may touch it without killing its owner.
 SceneObject& AddHazard(SceneObject& parent, const std::string& name, const json& entry, Shape shape) {
     SceneObject& hazard = AddPiece(parent, name, entry.at("at"));
-    auto& collider = hazard.Add<Collider>(std::move(shape));
+    hazard.transform.SetAngle(entry.value("angle", 0.0f));
+    auto& collider = hazard.Add<Collider>(shape);
     collider.isTrigger = true;
     hazard.Add<CollisionKillCharacter>();
     if (!entry.contains("reach")) return hazard;
+    AddLair(parent, hazard, entry["reach"].get<Vec2>(), std::move(shape));
 
     auto& cycle = hazard.Add<HazardCycle>();
     cycle.collider = collider;
@@ -106,7 +121,6 @@ void AddSpikes(SceneObject& parent, const json& entry) {
     const int count = entry.at("count");
     const float length = kSpacing * static_cast<float>(count);
     SceneObject& row = AddHazard(parent, "spikes", entry, Shape::Box({length - 0.8f, 1.7f}, {0, 0.85f}));
-    row.transform.SetAngle(entry.value("angle", 0.0f));
     for (int index = 0; index < count; ++index) {
         AddPicture(row, "spike", {kSpacing * (static_cast<float>(index) + 0.5f) - length / 2, 0}, MapOrder::Hazard);
     }

@@ -20,5 +20,10 @@ inline engine::Layer Environment() {
     return engine::LayerNamed("Environment");
 }
 
+/// Where a hazard that comes and goes strikes. It touches nothing, but the computer keeps an eye on it.
+inline engine::Layer HazardLair() {
+    return engine::LayerNamed("Hazard Lair");
+}
+
 }  // namespace LayerLibrary
 }  // namespace game

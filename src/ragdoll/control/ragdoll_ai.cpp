@@ -50,8 +50,11 @@ void RagdollAI::CheckAndStartCombat() {
 bool RagdollAI::SeesHazard(float ahead) const {
     const Vec2 origin = ragdollPartManager->BodyPoint() + Vec2(4 * ahead, 0);
     const Vec2 downAhead = engine::DirectionOf(-70) * Vec2(ahead, 1);
-    const auto hit = engine::Physics::Raycast(origin, downAhead, 30, LayerLibrary::Environment());
-    return hit && hit->collider->GetObject().Get<CollisionKillCharacter>();
+    const auto hit = engine::Physics::Raycast(
+        origin, downAhead, 30, engine::LayerMask(LayerLibrary::Environment()) | LayerLibrary::HazardLair());
+    if (!hit) return false;
+    const SceneObject& seen = hit->collider->GetObject();
+    return seen.layer == LayerLibrary::HazardLair() || seen.Get<CollisionKillCharacter>();
 }
 
 Routine RagdollAI::MeleeCombat_UpDown() {

@@ -46,6 +46,8 @@ void PopupEndManager::OnCreate() {
 }
 
 void PopupEndManager::InitPreOpen() {
+    // Its pulse would grow it again, before it is offered.
+    if (const auto animator = buttonDouble->GetObject().Get<engine::Animator>()) animator->SetEnabled(false);
     for (const auto& button : {buttonPlayAgain, buttonHome, buttonDouble}) Shrink(button->GetObject());
     buttonDouble->GetObject().SetActive(true);
     textCoin->SetText("0");
