@@ -7,6 +7,7 @@
 #include "ragdoll/control/player_input_or_ai_switcher.hpp"
 #include "ragdoll/control/ragdoll_animation_controller.hpp"
 #include "ragdoll/damage/collision_kill_character.hpp"
+#include "ragdoll/weapons/weapon_manager.hpp"
 #include "support/fighter_test.hpp"
 
 namespace game {
@@ -147,6 +148,32 @@ TEST_F(RagdollControl, TheKeysStandInForACentredStickAtFullLengthOrSteerAloneAsT
     EXPECT_THAT(read(true), IsNear(Vec2(0.7071f), 1e-4));
     EXPECT_EQ(fighter.controller->movementController->moveDirection, input.GetDirection());
     EXPECT_EQ(read(false), Vec2(0));
+}
+
+TEST_F(RagdollControl, LettingGoOfTheStickFiresTheSkillTheWayItLastPointedButNotInAPause) {
+    struct SkillRecorder final : Weapon {
+        std::vector<Vec2> skills;
+        void Move(Vec2) override {}
+        void UseSkill(Vec2 direction) override { skills.push_back(direction); }
+        void ExecuteSetupToRagdoll(RagdollPartManager&) override {}
+    };
+    const Sparrer fighter = SpawnFighter();
+    GetComponentManaged<PlayerInputOrAISwitcher>(*fighter.root)->SwitchToPlayerInput();
+    auto& recorder = Spawn<SkillRecorder>();
+    fighter.root->Get<WeaponManager>()->currentWeapon = recorder;
+    PlayerInput& input = *GetComponentManaged<PlayerInput>(*fighter.root);
+    input.m_useKeyboard = true;
+    RunFrames();
+    Joystick& stick = Spawn<Joystick>();
+    input.SetJoystick(stick);
+    State<engine::Input>().Push(engine::KeyEvent{engine::Key::A, true});
+    RunFrames();
+
+    stick.onPointerUp.Invoke();
+    Time::SetScale(0);
+    stick.onPointerUp.Invoke();
+    Time::SetScale(1);
+    EXPECT_THAT(recorder.skills, testing::ElementsAre(Vec2(-1, 0)));
 }
 
 TEST_F(RagdollControl, FromAfarTheComputerWalksAndChargesAndAimsOverAHazard) {

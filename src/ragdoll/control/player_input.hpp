@@ -19,8 +19,9 @@ public:
     void UpdateDiretion();
 
     void OnJoystickDown() {}
-    /// The stick is centred by now, so the skill takes the last frame's direction.
-    void OnJoystickUp() { ragdollController->UseWeaponSkill(m_direction); }
+    /// The stick is centred by now, so the skill takes the last frame's direction. A stick let go while the game is
+    /// paused fires nothing.
+    void OnJoystickUp() const;
 
 private:
     void OnStart() override;
