@@ -75,9 +75,11 @@ bool FinishLogin(const std::string& userID, const std::function<DBHandle()>& ope
     return true;
 }
 
+/// Keyed by the id as the login reads it: blanks around the id would otherwise give its save another password, and a
+/// forced login would then replace the save.
 std::optional<std::string> AutoPassword(const std::string& userID) {
     try {
-        return PassHolder().GetPassword(fmt::format("save ultra user: {0}", userID));
+        return PassHolder().GetPassword(fmt::format("save ultra user: {0}", Normalised(userID, "").userID));
     } catch (const std::exception& error) {
         Log::Error(error.what());
         return std::nullopt;

@@ -1,4 +1,7 @@
 #include "ads/facade/ads_manager.hpp"
+#include "ads/services/ads_service_mobile_kit.hpp"
+#include "sdk/ads/ads_kit.hpp"
+#include "sdk/service.hpp"
 #include "support/engine_test.hpp"
 
 namespace game {
@@ -134,6 +137,64 @@ TEST_F(Facade, ItOutlivesItsSceneAndLoadsOnceAfterStartUp) {
     EXPECT_THAT(service.calls, IsEmpty());
     RunSeconds(5);
     EXPECT_THAT(service.calls, ElementsAre("load interstitial", "load rewarded"));
+}
+
+namespace adskit = sdk::adskit;
+
+/// Always ready, and notes every banner it is asked for.
+struct ScriptedKit final : adskit::AdsKit {
+    bool ready = true;
+    Texts banners;
+
+    void Initialize() override {}
+    bool IsInterstitialReady(adskit::AdNetwork, adskit::AdPlacement) override { return ready; }
+    void LoadInterstitial(adskit::AdNetwork, adskit::AdPlacement) override {}
+    void ShowInterstitial(adskit::AdNetwork, adskit::AdPlacement) override {}
+    bool IsRewardedReady(adskit::AdNetwork, adskit::AdPlacement) override { return ready; }
+    void LoadRewarded(adskit::AdNetwork, adskit::AdPlacement) override {}
+    void ShowRewarded(adskit::AdNetwork, adskit::AdPlacement) override {}
+    void ShowBanner(adskit::AdNetwork network, adskit::AdPlacement, adskit::BannerPosition position,
+                    adskit::BannerSize size) override {
+        banners.push_back(fmt::format("{} at {}: {}", network == adskit::AdNetwork::AdMob ? "AdMob" : "Unity Ads",
+                                      static_cast<int>(position),
+                                      size.smart ? "smart" : fmt::format("{}x{}", size.width, size.height)));
+    }
+    void HideBanner() override {}
+};
+
+class Kit : public EngineTest {
+protected:
+    void BeforeStart() override { kit = &sdk::Install<adskit::AdsKit, ScriptedKit>(); }
+
+    ScriptedKit* kit = nullptr;
+};
+
+TEST_F(Kit, AServiceHearsOnlyItsOwnNetworksAndShowsAdMobBannersThroughUnityAds) {
+    auto& admob = Spawn<AdmobAdsService>();
+    RunFrames();
+    const AdsToken interstitial = admob.ShowInterstitial(nullptr);
+    EXPECT_EQ(admob.ShowInterstitial(nullptr).Result(), Pending);
+    kit->interstitialCompleted.Invoke(adskit::AdNetwork::UnityAds, adskit::AdPlacement::Default);
+    EXPECT_FALSE(interstitial.IsFinished());
+    kit->interstitialCompleted.Invoke(adskit::AdNetwork::AdMob, adskit::AdPlacement::Default);
+    EXPECT_EQ(interstitial.Result(), Finished);
+
+    const AdsToken rewarded = admob.ShowRewarded(nullptr);
+    kit->rewardedSkipped.Invoke(adskit::AdNetwork::AdMob, adskit::AdPlacement::Default);
+    EXPECT_EQ(rewarded.Result(), Skipped);
+    kit->ready = false;
+    EXPECT_EQ(admob.ShowRewarded(nullptr).Result(), Failed);
+
+    EXPECT_EQ(admob.ShowBanner(BannerPosition::BottomLeft, BannerSize::MediumRectangle, nullptr).Result(),
+              BannerSuccess);
+    Spawn<UnityAdsService>().ShowBanner(BannerPosition::Top, BannerSize::SmartBanner, nullptr);
+    EXPECT_THAT(kit->banners, ElementsAre("Unity Ads at 4: 300x250", "Unity Ads at 0: smart"));
+    try {
+        admob.ShowBanner(BannerPosition{6}, BannerSize::Banner, nullptr);
+        ADD_FAILURE() << "No banner has a seventh place";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Not yet code this banner position: 6");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "ads/listeners/ads_action_history_recorder.hpp"
 #include "ads/listeners/popup_showing_ads.hpp"
+#include "ads/mediation/ad_utils.hpp"
 #include "ads/mediation/my_ads_manager.hpp"
 #include "ads/services/ads_service_mobile_kit.hpp"
+#include "ads/services/ads_service_test.hpp"
+#include "ads/services/vym_ads_service.hpp"
 #include "ads/timing/ads_config_library.hpp"
 #include "ads/timing/check_and_handle_ads.hpp"
 #include "ads/vym_initter.hpp"
@@ -52,7 +55,12 @@ protected:
 TEST_F(GameAds, ThePlacardHoldsTheGameUntilTheRewardIsEarned) {
     ChangeScene();
     const AdsToken ad = AdsManager::ShowRewardedAds("popup", "button");
-    RunSeconds(2.9);
+    const auto iconAngle = [] { return SingleInstance<PopupShowingAds>::Get()->loadingIcon->transform.Angle(); };
+    RunSeconds(1);
+    const float before = iconAngle();
+    RunSeconds(0.25);
+    EXPECT_NEAR(std::remainder(iconAngle() - before - 45, 360.0f), 0, 1);  // 180 degrees a second, though paused.
+    RunSeconds(1.65);
     EXPECT_FALSE(BackKeyArrives());
     EXPECT_EQ(Time::Scale(), 0);
     RunSeconds(0.2);
@@ -126,6 +134,77 @@ TEST_F(GameAds, AKitShowThatFailsOnScreenReleasesItsToken) {
     EXPECT_FALSE(ad.IsFinished());
     RunSeconds(0.5);
     EXPECT_EQ(ad.Result(), Failed);
+}
+
+TEST_F(GameAds, TheBannerRetryAsksAgainEveryFourToSixSecondsUntilTheBannerIsUp) {
+    const std::string failed = "CheckAndHandleAds_Vym - Show banner result: BannerFailed";
+    const std::string shown = "CheckAndHandleAds_Vym - Show banner result: BannerSuccess";
+    MyAdsManager::SHOW_BANNER() = false;
+    CheckAndHandleAds_Vym::InitInstanceIfNot();
+    const Ref<CheckAndHandleAds_Vym> handler = SingleInstance<CheckAndHandleAds_Vym>::Get();
+    TakeInfos();
+    engine::StartAsync(handler, handler->ShowBannerUntilTrue());
+    RunSeconds(3.9);
+    EXPECT_THAT(TakeInfos(), Contains(failed).Times(1));
+    RunSeconds(2.2);
+    EXPECT_THAT(TakeInfos(), Contains(failed).Times(1));
+    MyAdsManager::SHOW_BANNER() = true;
+    RunSeconds(6.1);
+    EXPECT_THAT(TakeInfos(), Contains(shown).Times(1));
+    RunSeconds(12);
+    EXPECT_THAT(TakeInfos(), Not(Contains(StartsWith("CheckAndHandleAds_Vym - Show banner result"))));
+}
+
+TEST_F(GameAds, SwitchedOnTheMockAdComesBeforeTheNetworksAndEachButtonGivesItsResult) {
+    auto* mock = dynamic_cast<AdsServiceTest*>(SingleInstance<AdsManager>::Get()->listAdsService.front().Get());
+    ASSERT_NE(mock, nullptr);
+    EXPECT_EQ(mock->testMode, AdsServiceTest::TestMode::Off);
+    mock->testMode = AdsServiceTest::TestMode::On;
+    Spawn<AdsActionHistoryRecorder>();
+
+    const AdsToken finished = AdsManager::ShowRewardedAds("popup", "button");
+    RunSeconds(0.6);
+    EXPECT_THAT(engine::Inspection::Texts(), testing::IsSupersetOf({"Đây là reward ads test", "Skip", "Fail"}));
+    EXPECT_TRUE(IsOverlayUp());
+    EXPECT_EQ(EndBy("Finish", finished), Finished);
+    EXPECT_EQ(UserActionHistoryDI::GetValueToday(UserActionLibrary::xemRewardVideo), 1);
+
+    const AdsToken failed = AdsManager::ShowRewardedAds("popup", "button");
+    RunSeconds(0.6);
+    EXPECT_EQ(EndBy("Fail", failed), Failed);
+    EXPECT_THAT(engine::Inspection::Texts(), Contains("Ads not available now, please try again later"));
+    EXPECT_FALSE(IsOverlayUp());
+
+    mock->testMode = AdsServiceTest::TestMode::Off;
+    AdsManager::ShowRewardedAds("popup", "button");
+    RunSeconds(0.6);
+    EXPECT_THAT(engine::Inspection::Texts(), Not(Contains("Đây là reward ads test")));
+}
+
+TEST_F(GameAds, TheBridgeFillsInWhatTheMediationMustTrackAndMapsItsAnswers) {
+    auto& bridge = Spawn<VymAdsService>();
+    int reloads = 0;
+    AdUtils::getInstance().m_OnStartReloadInterstitial.Add([&] { ++reloads; });
+    bridge.IsInterstitialReady();
+    bridge.LoadInterstitial();  // The mediation reloads by itself after a fresh query.
+    EXPECT_EQ(reloads, 0);
+    RunSeconds(0.2);
+    bridge.LoadInterstitial();
+    EXPECT_EQ(reloads, 1);
+
+    EXPECT_EQ(EndBy("Skip Ad", bridge.ShowRewarded(AdsSystem::ParametersWhereReason::Create("popup shop", ""))),
+              Skipped);
+    EXPECT_EQ(EndBy("Close Ad", bridge.ShowInterstitial(nullptr)), Skipped);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Lib VYM yêu cầu tracking reward show by button name!",
+                                                   "Lib VYM yêu cầu tracking interstitial show where!"));
+    const Texts journal = TakeJournal();
+    EXPECT_THAT(journal, Contains(R"(ad_reward_click {"button_name":"unknow","ad_reward_location":"popup shop"})"));
+    EXPECT_THAT(journal, Contains(R"(ad_reward_skip {"button_name":"unknow","ad_reward_location":"popup shop"})"));
+    EXPECT_THAT(journal, Contains(R"(inter_success {"button_name":"unknow"})"));
+
+    EXPECT_EQ(bridge.ShowBanner(BannerPosition::Top, BannerSize::Banner, nullptr).Result(), BannerSuccess);
+    MyAdsManager::SHOW_BANNER() = false;
+    EXPECT_EQ(bridge.ShowBanner(BannerPosition::Top, BannerSize::Banner, nullptr).Result(), BannerFailed);
 }
 
 }  // namespace

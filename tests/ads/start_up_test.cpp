@@ -1,4 +1,6 @@
+#include "ads/demo/debug_ads.hpp"
 #include "ads/demo/demo_settings.hpp"
+#include "ads/demo/yf_popup_loading.hpp"
 #include "ads/demo/yf_popup_message.hpp"
 #include "ads/mediation/my_ads_manager.hpp"
 #include "ads/vym_initter.hpp"
@@ -78,6 +80,34 @@ TEST_F(Demo, AMessageClosesAtAClickUnlessItIsToStay) {
     for (const auto& button : {popup.m_BtnLeft, popup.m_BtnMiddle, popup.m_BtnRight}) button->onClick.Invoke();
     EXPECT_THAT(clicks, testing::ElementsAre("middle", "left"));
     EXPECT_THAT(engine::Inspection::Texts(), testing::IsSupersetOf({"text", "No", "Yes"}));
+}
+
+TEST_F(Demo, AReplayWithoutAnInterstitialWaitsOutTheReloadAndPlaysAgain) {
+    State<engine::Scenes>().Load(AdDemo::kGamePlayScene);
+    RunSeconds(2);
+    EXPECT_THAT(engine::Inspection::Texts(), Contains("4"));
+    RunSeconds(4);
+    engine::Inspection::FindPressable("Replay")->GetObject().Get<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(YFPopupLoading::getInstance().GetObject().IsActive());
+    RunFrames(3);
+    EXPECT_FALSE(YFPopupLoading::getInstance().GetObject().IsActive());
+    RunSeconds(0.5);
+    EXPECT_THAT(engine::Inspection::Texts(), Contains("5"));
+    EXPECT_FALSE(engine::Inspection::FindPressable("Replay"));
+}
+
+TEST_F(Demo, ANetworkIsTracedWithTheRealTime) {
+    RunSeconds(2);
+    DebugAds::LogShowBanner("admob");
+    DebugAds::LogFinishShowBanner("fan");
+    DebugAds::LogShowInter("unity");
+    DebugAds::LogShowRewarded("iron_src");
+    const auto line = [](const char* color, const char* step, const char* network) {
+        return fmt::format("<color={}>Time: {} - DebugAds.{}: {}</color>", color, Time::RealNow(), step, network);
+    };
+    EXPECT_THAT(TakeInfos(),
+                testing::IsSupersetOf({line("red", "ShowBanner", "admob"), line("yellow", "FinishShowBanner", "fan"),
+                                       line("red", "ShowInter", "unity"), line("red", "ShowRewarded", "iron_src")}));
 }
 
 }  // namespace

@@ -157,6 +157,16 @@ TEST_F(Lifecycle, AChildSavedByItsParentsLastHookRunsOn) {
     EXPECT_THAT(calls, testing::IsSupersetOf({"start", "frame"}));
 }
 
+TEST_F(Lifecycle, AnObjectThatALastHookPutsIntoTheDoomedTreeGoesWithIt) {
+    Recorder& parent = Make("parent ");
+    Recorder& stray = Make("stray ");
+    parent.on["destroy"] = [&] { stray.GetObject().SetParent(&parent.GetObject()); };
+    RunFrames();
+    TakeCalls();
+    parent.GetObject().DestroyNow();
+    EXPECT_THAT(calls, ElementsAre("parent disable", "parent destroy", "stray disable", "stray destroy"));
+}
+
 TEST_F(Lifecycle, RemovingAComponentLeavesItsObject) {
     Recorder& recorder = Make();
     SceneObject& object = recorder.GetObject();

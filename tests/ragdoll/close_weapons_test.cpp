@@ -127,6 +127,19 @@ TEST_F(Flails, EvenAPinnedBallFollowsItsOwnerThroughATeleport) {
     EXPECT_THAT(flail.flailBall->rigidbody2D->Position(), IsNear(m_owner.parts->BodyPoint(), 3));
 }
 
+TEST_F(Flails, ABallThatALedgeKeepsFromItsHandleComesThroughIt) {
+    const Flail& flail = Arm<Flail>("flail");
+    engine::Body& ball = *flail.flailBall->rigidbody2D;
+    const Vec2 up{0, 1};
+    const auto& ledge = *AddBlock({kStart, 20}, {30, 2}).Get<engine::Collider>();
+    ball.SetPosition({kStart + 2, 23});
+    Steer(m_owner, up, 0.8);
+    EXPECT_GT(ball.Position().y, 21) << "at first it rests on the ledge";
+    Steer(m_owner, up, 3);
+    EXPECT_THAT(ball.Position(), IsNear(flail.GetTransform().Position2D() + up * flail.flailBall->maxDistance, 2.5));
+    EXPECT_FALSE(ball.Colliders().front()->Ignores(ledge)) << "and then it is solid again";
+}
+
 class Grapples : public WeaponTest {
 protected:
     using enum Grapple::WeaponState;

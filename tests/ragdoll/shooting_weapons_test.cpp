@@ -1,5 +1,8 @@
 #include "content/palette.hpp"
+#include "content/weapons/weapons.hpp"
 #include "ragdoll/looks/ragdoll_part_graphic_manager.hpp"
+#include "ragdoll/weapons/bow/arrows.hpp"
+#include "ragdoll/weapons/bow/bow.hpp"
 #include "ragdoll/weapons/gun/gun.hpp"
 #include "ragdoll/weapons/katana/katana.hpp"
 #include "ragdoll/weapons/portal_gun/portal_gun.hpp"
@@ -157,6 +160,40 @@ TEST_F(PortalGuns, ALooseBodyKeepsItsSpeedAndAClosedDoorLetsItBy) {
     ball.SetVelocity({-20, 0});
     Hold(0.6);
     EXPECT_THAT(ball.Position(), IsNear(Vec2(30, 60), 1.5));
+}
+
+TEST_F(PortalGuns, ArrowsAndBulletsGoThroughAsWell) {
+    PlaceDoor({0, 40});
+    PlaceDoor({40, 60});
+    Hold(1);  // Anything counts as having gone through at the start.
+    auto& bow = WeaponTemplate("bow").Instantiate<Bow>();
+    auto& gun = WeaponTemplate("gun").Instantiate<Gun>();
+    const std::vector<std::pair<std::string, std::function<SceneObject&(Vec2)>>> shots{
+        {"arrow",
+         [&](Vec2 at) -> SceneObject& {
+             auto& arrow = *bow.arrowNormalPrefab.InstantiateAt(at).Get<ArrowNormal>();
+             arrow.Fire(kRight, bow.normalFireForce);
+             return arrow.GetObject();
+         }},
+        {"big arrow",
+         [&](Vec2 at) -> SceneObject& {
+             auto& arrow = *bow.arrowBigPrefab.InstantiateAt(at).Get<ArrowBig>();
+             arrow.Fire(kRight);
+             return arrow.GetObject();
+         }},
+        {"bullet", [&](Vec2 at) -> SceneObject& {
+             auto& bullet = *gun.bulletNormalTemplate.InstantiateAt(at).Get<GunBulletNormal>();
+             bullet.Move(kRight);
+             return bullet.GetObject();
+         }}};
+    for (const auto& [name, shoot] : shots) {
+        const Ref<SceneObject> shot = shoot({-8, 40});
+        Hold(0.25);
+        ASSERT_TRUE(shot) << name;
+        EXPECT_GT(shot->transform.Position().x, 40) << name;
+        EXPECT_NEAR(shot->transform.Position().y, 60, 2) << name;
+        shot->Destroy();
+    }
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ TEST_F(Sceptres, AWallSlidesOutAlongTheSceptreAndGoesAfterThreeSeconds) {
     const Screpter& screpter = Load(Screpter::SkillType::Wall);
     const Vec2 head = screpter.screpterHead->transform.Position2D();
     Fire(-kRight);
+    const auto growing = FindAll<CrushRelief>();
+    ASSERT_THAT(growing, testing::SizeIs(1));
+    EXPECT_EQ(growing[0]->GetTransform().LocalScale(), Vec3(0)) << "it grows out of nothing";
     Hold(0.5);
     const auto wall = engine::Physics::Raycast(head + kRight * 2.0f, kRight, 10);
     ASSERT_TRUE(wall);

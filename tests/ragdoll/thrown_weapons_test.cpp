@@ -82,6 +82,20 @@ TEST_F(Boomerangs, ItSpinsOutHitsAndIsCaughtForAnotherThrow) {
     EXPECT_LT(target.hp->currentHp, 100);
 }
 
+TEST_F(Boomerangs, ALedgeOnItsWayHomeHoldsItOnlyForAWhile) {
+    const Boomerang& boomerang = Arm<Boomerang>("boomerang");
+    engine::Body& fly = *boomerang.boomerangFly;
+    const auto caught = [&] { return !boomerang.usingSkill(); };
+    Fire({0, 1});
+    Hold(0.3);
+    const auto& ledge = *AddBlock({kStart, 20}, {30, 2}).Get<engine::Collider>();
+    EXPECT_FALSE(RunUntil(caught, 0.7));
+    EXPECT_GT(fly.Position().y, 21);
+    EXPECT_TRUE(RunUntil(caught, 3));
+    Hold(0.5);
+    EXPECT_FALSE(fly.Colliders().front()->Ignores(ledge));
+}
+
 using Bows = WeaponTest;
 
 TEST_F(Bows, AHeldAimDrawsTheStringAndShootsAgainAndAgain) {

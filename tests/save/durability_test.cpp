@@ -134,9 +134,10 @@ TEST_F(SaveTest, StandardToolsReadASaveMadeOnAWorkerThread) {
                 HasSubstr("1|Money|coin|250.0|||0"));
 }
 
-/// A child process numbers its changes 1, 2, 3 and so on in both stores, until it is killed.
+/// A child process that is killed while it works on the save.
 class KilledWriterTest : public SaveTest {
 protected:
+    /// Numbers its changes 1, 2, 3 and so on in both stores, and tells which a pause has flushed.
     [[noreturn]] void WriteForEver(std::atomic<int>& flushed) {
         StartEngine();
         if (!Login()) _exit(1);
@@ -150,21 +151,38 @@ protected:
         }
     }
 
-    /// Returns the last change that a pause had flushed.
-    int KillAWriterAfter(std::chrono::microseconds delay) {
+    /// Makes the save from its template again and again.
+    [[noreturn]] void CreateForEver(std::atomic<int>& started) {
+        StartEngine();
+        started = 1;
+        for (;;) {
+            if (!Login()) _exit(1);
+            Logout();
+            DeleteUserData("guest");
+        }
+    }
+
+    /// SAVE_KILLS asks for more.
+    static int KillsWanted(int byDefault) {
+        const char* wanted = std::getenv("SAVE_KILLS");
+        return wanted ? std::stoi(wanted) : byDefault;
+    }
+
+    /// Kills the child `delay` after it has set its number, and returns the number it had set last.
+    int KillAfter(std::chrono::microseconds delay, const std::function<void(std::atomic<int>&)>& work) {
         void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        auto& flushed = *new (shared) std::atomic<int>(0);
+        auto& number = *new (shared) std::atomic<int>(0);
         const pid_t child = fork();
         if (child < 0) throw std::runtime_error("Can't fork");
-        if (child == 0) WriteForEver(flushed);
-        while (flushed == 0) {
+        if (child == 0) work(number);
+        while (number == 0) {
             if (waitpid(child, nullptr, WNOHANG) != 0) throw std::runtime_error("The writer ended by itself");
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::this_thread::sleep_for(delay);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        const int last = flushed;
+        const int last = number;
         munmap(shared, sizeof(int));
         return last;
     }
@@ -174,13 +192,13 @@ TEST_F(KilledWriterTest, LeavesAPrefixOfItsChanges) {
     ASSERT_TRUE(Login());
     StopEngine();
     const std::string empty = engine::Files::Read(File());
-    const char* wanted = std::getenv("SAVE_KILLS");
     std::mt19937 random(std::random_device{}());
 
-    for (int kills = wanted ? std::stoi(wanted) : 2; kills > 0; --kills) {
+    for (int kills = KillsWanted(2); kills > 0; --kills) {
         fs::remove(File().string() + "-journal");
         engine::Files::ReplaceAtomically(File(), empty);
-        const int flushed = KillAWriterAfter(std::chrono::microseconds(random() % 100'000));
+        const int flushed =
+            KillAfter(std::chrono::microseconds(random() % 100'000), [this](auto& number) { WriteForEver(number); });
 
         SqlConnection save(File(), kPassword);
         ASSERT_EQ(save.Query("PRAGMA integrity_check").rows.at(0).Text(0), "ok");
@@ -190,6 +208,20 @@ TEST_F(KilledWriterTest, LeavesAPrefixOfItsChanges) {
             ASSERT_GE(row.Get<std::int64_t>(0), flushed) << query;
             ASSERT_EQ(row.Get<std::int64_t>(0), row.Get<std::int64_t>(1)) << query;
         }
+    }
+}
+
+TEST_F(KilledWriterTest, NeverLeavesAHalfMadeSave) {
+    StopEngine();
+    std::mt19937 random(std::random_device{}());
+    for (int kills = KillsWanted(10); kills > 0; --kills) {
+        KillAfter(std::chrono::microseconds(random() % 100'000), [this](auto& started) { CreateForEver(started); });
+        if (fs::exists(File())) {
+            ASSERT_EQ(SqlConnection(File(), kPassword).Query("PRAGMA integrity_check").rows.at(0).Text(0), "ok");
+        }
+        StartEngine();
+        ASSERT_TRUE(Login());
+        StopEngine();
     }
 }
 

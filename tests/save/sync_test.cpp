@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "save_test.hpp"
 
 namespace game {
@@ -9,6 +11,9 @@ using Outcome = TokenWait<SyncResult>;
 /// Each of these lets a test speak of a store's entries by number.
 struct Documents {
     using Store = UserData;
+    static constexpr const char* kPrefix = "";
+    /// Of the refusals that a full download causes.
+    static constexpr engine::LogLevel kFullDownloadLevel = engine::LogLevel::Info;
     static Store& Get() { return *RiraDaduv::UD(); }
     static std::string Key(int number) { return "Doc" + std::to_string(number); }
     static SyncObjectUD Remote(int number) { return {"DOC" + std::to_string(number), "remote"}; }
@@ -21,6 +26,8 @@ struct Documents {
 
 struct Rows {
     using Store = UserResource;
+    static constexpr const char* kPrefix = "UR - ";
+    static constexpr engine::LogLevel kFullDownloadLevel = engine::LogLevel::Error;
     static Store& Get() { return *RiraDaduv::UR(); }
     static std::int64_t Key(int number) { return number; }
     static SyncObjectUR Remote(int number) { return {number, "Money", "coin", 1, "remote", ""}; }
@@ -163,6 +170,64 @@ TYPED_TEST(SyncTest, AListDownloadNeedsAListAndEmptiesWhatItLacks) {
     ASSERT_TRUE(this->Login());
     EXPECT_EQ(this->Contents(), "remote,");
     EXPECT_FALSE(TypeParam::Get().HasDataNotSynced());
+}
+
+TYPED_TEST(SyncTest, EachRefusalTimeOutAndFailureIsLoggedInItsStoresWords) {
+    using testing::ElementsAre;
+    auto& store = TypeParam::Get();
+    const auto one = TypeParam::Key(1), two = TypeParam::Key(2), seven = TypeParam::Key(7);
+    const std::string p = TypeParam::kPrefix;
+    const std::string n1 = fmt::format("{}", one), n2 = fmt::format("{}", two), n7 = fmt::format("{}", seven);
+    store.SetSyncToServerTimeout(1);
+    store.SetSyncFromServerTimeout(1);
+    store.SetSyncToServerTimeout(0);
+    EXPECT_THAT(this->TakeErrors(), ElementsAre("Timeout phải lớn hơn 0"));
+    this->TakeInfos();
+
+    const Outcome upload = store.SyncOneToServer(one);
+    const Outcome download = store.SyncOneFromServer(two);
+    store.SyncOneToServer(one);
+    store.SyncOneToServer(two);
+    store.SyncOneToServer(seven);
+    store.SyncOneFromServer(one);
+    store.SyncOneFromServer(two);
+    store.SyncListFromServer({one, two});
+    store.SyncListToServer({one, two});
+    EXPECT_EQ(this->End(upload), Timeout);
+    EXPECT_EQ(this->End(download), Timeout);
+    EXPECT_THAT(this->TakeInfos(),
+                ElementsAre(p + "Sync to server: Đang đồng bộ dữ liệu này rồi: " + n1,
+                            p + "Sync to server: dữ liệu này đang được đồng bộ từ server về: " + n2,
+                            p + "No has data to sync to server at: " + n7,
+                            p + "Sync one from server: dữ liệu này đang được đồng bộ lên server: " + n1,
+                            p + "Sync one from server: đang đồng bộ dữ liệu này rồi: " + n2,
+                            p + "Sync list from server: không có dữ liệu hoặc dữ liệu đang bận",
+                            p + "Sync to server timeout: " + n1, p + "Sync one from server timeout: " + n2));
+
+    const Outcome all = store.SyncAllFromServer();
+    store.SyncOneToServer(one);
+    store.SyncAllFromServer();
+    EXPECT_THAT(
+        this->TakeLog(TypeParam::kFullDownloadLevel),
+        ElementsAre(p + "Sync to server: đang đồng bộ tất cả dữ liệu từ server về!",
+                    p + "Không thể thực hiện đồng bộ tất cả từ server khi quá trình đồng bộ khác đang diễn ra"));
+    EXPECT_EQ(this->End(all), Timeout);
+    EXPECT_THAT(this->TakeInfos(), ElementsAre(p + "Sync all from server timeout!"));
+
+    const auto error = std::make_exception_ptr(std::runtime_error("down"));
+    this->Serve([&](const auto& token) { return token.SetException(error), token; });
+    const std::function<Outcome()> operations[] = {
+        [&] { return store.SyncOneToServer(one); },   [&] { return store.SyncListToServer({one}); },
+        [&] { return store.SyncOneFromServer(one); }, [&] { return store.SyncListFromServer({one}); },
+        [&] { return store.SyncAllFromServer(); },
+    };
+    for (const auto& operation : operations) EXPECT_EQ(this->End(operation()), Failed);
+    this->Serve([&](const auto& token) -> std::decay_t<decltype(token)> { std::rethrow_exception(error); });
+    EXPECT_EQ(this->End(store.SyncOneToServer(one)), FuncSyncError);
+    EXPECT_THAT(this->TakeErrors(),
+                ElementsAre(p + "Sync to server error: " + n1 + "\ndown", p + "Sync list to server error!\ndown",
+                            p + "Sync one from server error: " + n1 + "\ndown",
+                            p + "Sync list from server error!\ndown", p + "Sync all from server error!\ndown", "down"));
 }
 
 using RowSyncTest = SyncTest<Rows>;

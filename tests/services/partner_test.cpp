@@ -1,3 +1,4 @@
+#include "core/async/token_wait.hpp"
 #include "core/config/game_player_prefs.hpp"
 #include "sdk/partners/facebook.hpp"
 #include "services/partner/jq_game_log.hpp"
@@ -113,18 +114,20 @@ TEST_F(Partner, TheOlderStartCallsBackOnceItCouldTryToFetch) {
     using enum sdk::DependencyStatus;
     struct Case {
         sdk::DependencyStatus afterFix;
-        bool fetchThrows;
+        bool fetchThrows, fetchCanceled;
         const char* line;
     };
-    for (const auto& [afterFix, fetchThrows, line] :
-         {Case{Available, false, " Firebase Fetch completed successfully!"},
-          Case{Available, true, " Firebase Fetch encountered an error."},
-          Case{UnavailableOther, false, "Could not resolve all Firebase dependencies: UnavailableOther"}}) {
+    for (const auto& [afterFix, fetchThrows, fetchCanceled, line] :
+         {Case{Available, false, false, " Firebase Fetch completed successfully!"},
+          Case{Available, true, false, " Firebase Fetch encountered an error."},
+          Case{Available, false, true, " Firebase Fetch canceled."},
+          Case{UnavailableOther, false, false, "Could not resolve all Firebase dependencies: UnavailableOther"}}) {
         SCOPED_TRACE(line);
         Restart();
         firebase->status = UnavailableOther;
         firebase->statusAfterFix = afterFix;
         remote->fetchThrows = fetchThrows;
+        remote->fetchCanceled = fetchCanceled;
         int calls = 0;
         MyFirebase::getInstance().InitializeFirebaseAndStart([&] { ++calls; });
         RunSeconds(1);
@@ -133,6 +136,32 @@ TEST_F(Partner, TheOlderStartCallsBackOnceItCouldTryToFetch) {
         EXPECT_EQ(calls, started ? 1 : 0);
         EXPECT_EQ(MyFirebase::getInstance().firebaseInitialized, started);
         EXPECT_EQ(MyFirebase::GetRemoteConfigInt("retry_ad_time", 7), started ? 1 : 7);
+    }
+}
+
+Routine InitPartnerFirebase(TokenWait<sdk::LastFetchStatus> status) {
+    status.SetResult((co_await MyFirebase::getInstance().InitAsync()).lastFetchStatus);
+}
+
+TEST_F(Partner, TheLayersOwnStartFetchesWhateverTheDependenciesSay) {
+    using enum sdk::DependencyStatus;
+    for (const auto afterFix : {Available, UnavailableOther}) {
+        Restart();
+        firebase->status = UnavailableOther;
+        firebase->statusAfterFix = afterFix;
+        const TokenWait<sdk::LastFetchStatus> status;
+        engine::StartAsync(engine::Owner::None(), InitPartnerFirebase(status));
+        EXPECT_TRUE(RunUntil([&] { return status.IsFinished(); }));
+        EXPECT_EQ(status.Result(), sdk::LastFetchStatus::Success);
+        EXPECT_TRUE(MyFirebase::getInstance().firebaseInitialized);
+        EXPECT_EQ(MyFirebase::GetRemoteConfigInt("retry_ad_time", 7), 1);
+        if (afterFix == Available) {
+            EXPECT_THAT(TakeInfos(), Contains("Firebase: Resolve Firebase dependencies: Available"));
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+        } else {
+            EXPECT_THAT(TakeErrors(), ElementsAre("Firebase: Could not resolve all Firebase dependencies: "
+                                                  "UnavailableOther"));
+        }
     }
 }
 

@@ -1,4 +1,12 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
 
 #include "content/kit/kit.hpp"
 #include "core/async/token_wait.hpp"
@@ -46,8 +54,12 @@ protected:
     }
 
     engine::Sprite DownloadFile(const std::string& name) {
+        return DownloadUrl("file://" + (DataPath() / name).string());
+    }
+
+    engine::Sprite DownloadUrl(const std::string& url) {
         const TokenWait<engine::Sprite> sprite;
-        engine::StartAsync(engine::Owner::None(), Download("file://" + (DataPath() / name).string(), sprite));
+        engine::StartAsync(engine::Owner::None(), Download(url, sprite));
         EXPECT_TRUE(RunUntil([&] { return sprite.IsFinished(); }));
         return sprite.Result();
     }
@@ -117,6 +129,71 @@ TEST_F(Social, ADownloadedImageIsACentredSpriteThatCanBeDrawn) {
     const engine::Picture shot = engine::Picture::OfScreen();
     EXPECT_EQ(shot.At(shot.Width() / 2, shot.Height() / 2), Color::Hex(0x000000));
     EXPECT_EQ(shot.At(shot.Width() / 2, shot.Height() / 4), Color::Hex(0xffffff));
+}
+
+/// Answers each request on a port of its own with the reply kept for its path, until it is destroyed.
+class LocalWebServer {
+public:
+    explicit LocalWebServer(std::map<std::string, std::string> replies) : m_replies(std::move(replies)) {
+        m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_socket, 4) != 0 ||
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("No port for the test server");
+        }
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~LocalWebServer() {
+        shutdown(m_socket, SHUT_RDWR);
+        close(m_socket);
+        m_thread.join();
+    }
+
+    std::string Url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", m_port, path); }
+
+    static std::string Reply(const std::string& status, const std::string& body, const std::string& headers = {}) {
+        return fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n{}", status, body.size(),
+                           headers, body);
+    }
+
+private:
+    void Serve() {
+        for (int client; (client = accept(m_socket, nullptr, nullptr)) >= 0; close(client)) {
+            std::string request(4096, '\0');
+            request.resize(static_cast<std::size_t>(std::max<ssize_t>(0, recv(client, request.data(), 4096, 0))));
+            std::string method, path;
+            std::istringstream(request) >> method >> path;
+            const auto reply = m_replies.find(path);
+            const std::string answer = reply != m_replies.end() ? reply->second : Reply("404 Not Found", "");
+            send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    std::map<std::string, std::string> m_replies;
+    int m_socket = -1;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+TEST_F(Social, AnImageComesOverTheWebButNotAnErrorPageAHugeAnswerOrAnUnsafeRedirect) {
+    engine::Picture(100, 100).SavePng(DataPath() / "avatar.png");
+    std::ostringstream png;
+    png << std::ifstream(DataPath() / "avatar.png", std::ios::binary).rdbuf();
+    std::map<std::string, std::string> replies = {
+        {"/avatar.png", LocalWebServer::Reply("200 OK", png.str(), "Content-Type: image/png\r\n")},
+        {"/gone.png", LocalWebServer::Reply("404 Not Found", png.str())},
+        {"/huge.png", LocalWebServer::Reply("200 OK", png.str() + std::string(9 << 20, '\0'))},
+    };
+    LocalWebServer server(replies);
+    replies["/moved.png"] = LocalWebServer::Reply("302 Found", "", "Location: " + server.Url("/avatar.png") + "\r\n");
+    LocalWebServer redirecting(replies);
+
+    EXPECT_EQ(DownloadUrl(server.Url("/avatar.png")).Bounds().max, Vec2(0.5f, 0.5f));
+    EXPECT_FALSE(DownloadUrl(server.Url("/gone.png")));
+    EXPECT_FALSE(DownloadUrl(server.Url("/huge.png")));
+    EXPECT_FALSE(DownloadUrl(redirecting.Url("/moved.png")));
 }
 
 using Outbound = EngineTest;

@@ -37,6 +37,7 @@ struct ScriptedFirebase final : sdk::Firebase {
 struct ScriptedRemoteConfig final : sdk::RemoteConfigFile {
     double fetchSeconds = 0;
     bool fetchThrows = false;
+    bool fetchCanceled = false;
     /// Reported in place of the real outcome.
     std::optional<sdk::ConfigInfo> info;
     /// The cache expiration of each fetch.
@@ -46,6 +47,7 @@ struct ScriptedRemoteConfig final : sdk::RemoteConfigFile {
         fetches.push_back(cacheExpiration);
         co_await engine::RealSeconds(fetchSeconds);
         if (fetchThrows) throw std::runtime_error("fetch faulted");
+        if (fetchCanceled) throw sdk::FetchCanceled();
         co_await RemoteConfigFile::FetchAsync(cacheExpiration);
     }
     sdk::ConfigInfo Info() const override { return info.value_or(RemoteConfigFile::Info()); }

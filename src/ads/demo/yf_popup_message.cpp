@@ -20,7 +20,7 @@ std::string UpperCase(std::string_view text) {
 
 void YFPopupMessage::Show2Btns(Text msg, Text title, Text lbLeft, Callback<> onClickLeft, Text lbRight,
                                Callback<> onClickRight, bool staysOpen) {
-    Show2Btns(msg, lbLeft, onClickLeft, lbRight, onClickRight, staysOpen);
+    Show2Btns(msg, lbLeft, std::move(onClickLeft), lbRight, std::move(onClickRight), staysOpen);
     getInstance().m_LbTitle->SetText(title);
 }
 

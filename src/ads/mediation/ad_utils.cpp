@@ -17,7 +17,7 @@ bool IsOnline() {
     return State<engine::Device>().internetReachable;
 }
 
-AdListener Completing(TokenWait<bool> token) {
+AdListener Completing(const TokenWait<bool>& token) {
     return [token](bool outcome) {
         if (!token.IsFinished()) token.SetResult(outcome);
     };
@@ -55,7 +55,8 @@ void AdUtils::ReloadRewardedVideo(AdListener onAdLoaded) {
     Mediation().CheckReloadRewardVideo(std::move(onAdLoaded), MyAdsManager::kReloadTimeOut);
 }
 
-void AdUtils::ShowRewardedVideo(const std::string& buttonName, AdListener result, const BoxedTable& customLogData) {
+void AdUtils::ShowRewardedVideo(const std::string& buttonName, const AdListener& result,
+                                const BoxedTable& customLogData) {
     SimpleLog::Log("Call show reward video");
     JQGameLog::LogAdEvent(ad_button_click, buttonName, customLogData);
     const auto end = [=](const char* event, bool earned) {

@@ -16,7 +16,7 @@ public:
     static bool CanShowRewardedVideo() { return MyAdsManager::getInstance().CanShowRewardVideo(); }
     static void ReloadRewardedVideo(AdListener onAdLoaded);
     /// The result is whether the reward was earned.
-    static void ShowRewardedVideo(const std::string& buttonName, AdListener result,
+    static void ShowRewardedVideo(const std::string& buttonName, const AdListener& result,
                                   const BoxedTable& customLogData = {});
     static TokenWait<bool> ShowrRewardedVideoAsync(const std::string& buttonName, const BoxedTable& customLogData = {});
 

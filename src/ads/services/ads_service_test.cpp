@@ -32,7 +32,7 @@ Routine AdsServiceTest::ShowMockAd(std::string title) {
 Routine AdsServiceTest::ShowMockBanner() {
     co_await engine::RealSeconds(delayShowBanner);
     banner->SetActive(true);
-    std::exchange(m_twShowBanner, std::nullopt)->SetResult(ShowAdsResult::BannerSuccess);
+    if (const auto token = std::exchange(m_twShowBanner, std::nullopt)) token->SetResult(ShowAdsResult::BannerSuccess);
 }
 
 void AdsServiceTest::EndMockAd(ShowAdsResult result) {

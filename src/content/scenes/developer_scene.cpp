@@ -1,5 +1,7 @@
 #include "content/scenes/developer_scene.hpp"
 
+#include "ads/facade/ads_manager.hpp"
+#include "ads/services/ads_service_test.hpp"
 #include "content/kit/kit.hpp"
 #include "content/kit/views.hpp"
 #include "content/menu/settings_popups.hpp"
@@ -7,6 +9,7 @@
 #include "content/rewards/reward_popups.hpp"
 #include "content/scenes/developer_demos.hpp"
 #include "content/setup/arrow_setup.hpp"
+#include "core/single_instance.hpp"
 #include "data/inventory/key_prize_di.hpp"
 #include "engine/scene/scenes.hpp"
 #include "screens/connection/popup_loading_overlay_all.hpp"
@@ -58,6 +61,18 @@ void OpenChests() {
     PopupPrizeManagerV2::Instance().viewAnim->ViewActionOnce().OnClose.Add([] { PopupKeyTop::Instance().Close(); });
 }
 
+/// Puts the mock ad in front of the networks, or takes it away again.
+void SwitchMockAds() {
+    using enum AdsServiceTest::TestMode;
+    const Ref<AdsManager> facade = SingleInstance<AdsManager>::Get();
+    for (const Ref<AdsService>& service : facade ? facade->listAdsService : std::vector<Ref<AdsService>>()) {
+        if (auto* mock = dynamic_cast<AdsServiceTest*>(service.Get())) {
+            mock->testMode = mock->testMode == On ? Off : On;
+            ToastMultiple::Show(mock->testMode == On ? "Mock ads on" : "Mock ads off");
+        }
+    }
+}
+
 Routine ShowOverlayBriefly() {
     PopupLoadingOverlayAll::Instance().Open();
     co_await engine::RealSeconds(3);
@@ -78,6 +93,7 @@ void AddPopupActions(SceneObject& root, SceneObject& actions) {
     Action(actions, "Hide mission", kit::Sky).onClick.Add(&mission, &PopupSkinMissionManager::Close);
     Action(actions, "Rating", kit::Sky).onClick.Add(PopupRateManager::Open);
     Action(actions, "Overlay", kit::Sky).onClick.Add(ShowOverlayBriefly);
+    Action(actions, "Mock ads", kit::Sky).onClick.Add(SwitchMockAds);
 }
 
 void AddDemoActions(SceneObject& root, SceneObject& screen, SceneObject& actions) {

@@ -39,7 +39,8 @@ SceneObject& AddDoorPicture(SceneObject& root, Color color) {
 void BuildDoor(SceneObject& root, Color color) {
     root.Add<engine::Collider>(Shape::Circle(2.4f)).isTrigger = true;
     auto& door = root.Add<PortalDoor>();
-    door.layerMask = engine::LayerMask(engine::Layer::Default) | engine::LayerNamed("Bullet");
+    door.layerMask =
+        engine::LayerMask(engine::Layer::Default) | engine::LayerNamed("Bullet") | engine::LayerNamed("Arrow");
     // Time to walk out of it: with the default, a fighter that stands in a door flickers between the two.
     door.restTime = 1.5f;
     door.teleportSfx = {.clip = "weapons/teleport"};

@@ -22,7 +22,7 @@ constexpr int kOrbOrder = fighter::kWeaponOrder + 1;
 
 void BuildWall(SceneObject& root, engine::Collider& screpter, float lifeTime) {
     root.layer = LayerLibrary::Environment();
-    root.transform.SetLocalScale(0.1f);
+    root.transform.SetLocalScale(0);  // Too small to be seen, it still keeps the least size that the physics can take.
     root.Add<engine::Body>().type = engine::BodyType::Kinematic;
     // It starts inside the sceptre's head, and would close around it and drag the owner along.
     root.Add<engine::Collider>(Shape::Box({2, 10})).IgnoreCollision(screpter);

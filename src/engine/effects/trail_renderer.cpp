@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/time/time.hpp"
 
@@ -9,6 +10,10 @@ namespace engine {
 
 void TrailRenderer::Clear() {
     m_points.clear();
+}
+
+void TrailRenderer::ClearAll(const SceneObject& object) {
+    for (const auto& trail : object.GetAllInChildren<TrailRenderer>()) trail->Clear();
 }
 
 void TrailRenderer::OnAfterFrame() {

@@ -18,8 +18,9 @@ public:
     Color endColor = Color().WithAlpha(0);
     float minVertexDistance = 0.1f;
 
-    /// For after a teleport.
     void Clear();
+    /// Those on the object and below it, which would otherwise draw the jump of a teleport.
+    static void ClearAll(const SceneObject& object);
 
 private:
     struct Point {

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_graph.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/base/errors.hpp"
 
@@ -101,16 +102,24 @@ void SceneGraph::FreeDestroyed() {
 }
 
 void SceneGraph::DestroyTogether(const std::vector<Ref<SceneObject>>& objects) {
-    std::vector<Component*> components;
     for (const Ref<SceneObject>& object : objects) {
         if (!object) continue;
         object->m_destroyAsked = true;
         object->PropagateDoom();
-        object->CollectComponents(components, true);
     }
-    for (Component* component : components) component->Refresh();
-    for (Component* component : components) {
-        if (component->IsDoomed()) component->CallOnDestroy();  // A hook may have moved it to safety.
+    // The hooks may move objects out of the doomed trees, to safety, or into them, to go with the rest.
+    std::unordered_set<const Component*> seen;
+    while (true) {
+        std::vector<Component*> components;
+        for (const Ref<SceneObject>& object : objects) {
+            if (object) object->CollectComponents(components, true);
+        }
+        std::erase_if(components, [&seen](const Component* component) { return !seen.insert(component).second; });
+        if (components.empty()) break;
+        for (Component* component : components) component->Refresh();
+        for (Component* component : components) {
+            if (component->IsDoomed()) component->CallOnDestroy();
+        }
     }
     for (const Ref<SceneObject>& ref : objects) {
         SceneObject* object = ref.Get();

@@ -72,7 +72,7 @@ void Teleport(const RagdollPartManager& fighter, Vec2 point) {
     if (const auto arms = fighter.GetObject().Get<WeaponManager>(); arms && arms->currentWeapon) {
         arms->currentWeapon->OnOwnerTeleported();
     }
-    for (const auto& trail : fighter.GetObject().GetAllInChildren<engine::TrailRenderer>()) trail->Clear();
+    engine::TrailRenderer::ClearAll(fighter.GetObject());
 }
 
 }  // namespace game

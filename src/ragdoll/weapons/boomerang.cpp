@@ -26,8 +26,10 @@ void Boomerang::UseSkill(Vec2 direction) {
 }
 
 void Boomerang::OnPhysicsStep() {
-    if (!m_usingSkill || Time::Now() - m_lastTimeUseSkill <= timeDelayFlyBack) return;
     engine::Body& fly = *boomerangFly;
+    const bool homing = m_usingSkill && Time::Now() - m_lastTimeUseSkill > timeDelayFlyBack;
+    m_wayHome.Step(fly, rigidbody2D->Position(), homing);
+    if (!homing) return;
     const Vec2 home = rigidbody2D->Position() - fly.Position();
     if (glm::length(home) < kCatchDistance) {
         SetFlying(false);

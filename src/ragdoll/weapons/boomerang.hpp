@@ -2,10 +2,12 @@
 
 #include "engine/sound/sound_entry.hpp"
 #include "ragdoll/weapons/hand_weapon.hpp"
+#include "ragdoll/weapons/way_home.hpp"
 
 namespace game {
 
-/// Its own body is only the grip. The skill lets the boomerang fly, and is ready again when that has come home.
+/// Its own body is only the grip. The skill lets the boomerang fly, and is ready again when that has come home. Scenery
+/// in its way home holds it back only for a while.
 class Boomerang final : public HandWeapon_OneWeapon_OneHand {
 public:
     Ref<engine::Body> boomerangFly;
@@ -29,6 +31,7 @@ private:
 
     bool m_usingSkill = false;
     double m_lastTimeUseSkill = 0;
+    WayHome m_wayHome;
 };
 
 }  // namespace game

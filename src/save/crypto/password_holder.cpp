@@ -63,8 +63,8 @@ PasswordHolderData Load() {
     return SaveLoadData::LoadObject<PasswordHolderData>(PasswordHolder::keyPasswordHolderData, CreateDefault);
 }
 
-void Save(const PasswordHolderData& data) {
-    SaveLoadData::SaveObject(PasswordHolder::keyPasswordHolderData, data);
+bool Save(const PasswordHolderData& data) {
+    return SaveLoadData::SaveObject(PasswordHolder::keyPasswordHolderData, data);
 }
 
 }  // namespace
@@ -85,9 +85,8 @@ std::string PasswordHolder::GetPassword(const std::string& key) const {
     }
     std::string password = RandomPassword();
     data.AddPasswordData({Normalise(key), AESEncrypt::EncryptText(password, m_keyEncryptPassword)});
-    Save(data);
     // Whatever it locked would be lost at the next launch.
-    if (!Preferences::Save()) {
+    if (!Save(data)) {
         DeletePassword(key);
         throw std::runtime_error("A new password can't be stored");
     }

@@ -11,10 +11,11 @@
 /// Records in the preferences, as plain JSON. Keys ignore letter case, and every write goes to disk at once.
 namespace game::SaveLoadData {
 
+/// False if it could not be written to disk; it is kept for the preferences' next save.
 template <Record T>
-void SaveObject(const std::string& key, const T& obj) {
+bool SaveObject(const std::string& key, const T& obj) {
     engine::Preferences::SetString(engine::ToLower(key), RecordToJson(obj));
-    engine::Preferences::Save();
+    return engine::Preferences::Save();
 }
 
 /// Empty if it is missing or unreadable.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct ConfigInfo {
     engine::DateTime throttledEndTime;
 };
 
+/// What a fetch throws when it was called off before it ended.
+struct FetchCanceled : std::runtime_error {
+    FetchCanceled() : std::runtime_error("The fetch was called off") {}
+};
+
 /// Values that are tuned from outside the game. Main thread only.
 class FirebaseRemoteConfig {
 public:
@@ -37,7 +43,8 @@ public:
 
     virtual void SetDefaults(Values defaults) = 0;
 
-    /// Values younger than the expiration are not asked for again. Info tells the outcome, unless this throws.
+    /// Values younger than the expiration are not asked for again. Info tells the outcome, unless this throws:
+    /// FetchCanceled if the fetch was called off.
     virtual engine::Routine FetchAsync(std::chrono::seconds cacheExpiration) = 0;
     virtual ConfigInfo Info() const = 0;
     /// Until then, what was fetched is not seen.

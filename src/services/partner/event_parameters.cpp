@@ -1,12 +1,14 @@
 #include "services/partner/event_parameters.hpp"
 
+#include <cstdint>
+
 #include "core/prelude.hpp"
 #include "core/util/bool_text.hpp"
 
 namespace game {
 namespace {
 
-enum class Numbers { Kept, AsText };
+enum class Numbers : std::uint8_t { Kept, AsText };
 
 template <class T>
 sdk::Parameter ToParameter(const std::string& name, const T& value, Numbers numbers) {

@@ -31,7 +31,7 @@ public:
         std::string text;
         for (auto name = m_names.rbegin(); name != m_names.rend(); ++name) {
             if (name->size() + text.size() + 1 >= MAX_PROPERTY_LENGTH) break;
-            text = text.empty() ? *name : *name + '|' + text;
+            text.insert(0, text.empty() ? *name : *name + '|');
         }
         return text;
     }

@@ -69,8 +69,11 @@ Task<sdk::ConfigInfo> MyFirebase::InitAsync() {
     if (Firebase().CheckDependencies() != DependencyStatus::Available) {
         co_await Firebase().FixDependenciesAsync();
         const DependencyStatus status = Firebase().CheckDependencies();
-        const char* outcome = status == DependencyStatus::Available ? "Resolve" : "Could not resolve all";
-        Log::Error(fmt::format("Firebase: {} Firebase dependencies: {}", outcome, ToString(status)));
+        if (status == DependencyStatus::Available) {
+            Log::Info("Firebase: Resolve Firebase dependencies: " + ToString(status));
+        } else {
+            Log::Error("Firebase: Could not resolve all Firebase dependencies: " + ToString(status));
+        }
     }
     InitializeRemoteConfig();
     SimpleLog::Log("Firebase: Check ok, start load config", Text(Time::LocalNow()));
@@ -98,6 +101,8 @@ Routine MyFirebase::StartAndFetch() {
     try {
         co_await RemoteConfig().FetchAsync(std::chrono::minutes(Constants::TEST_MODE ? 0 : 10));
         Log::Info(" Firebase Fetch completed successfully!");
+    } catch (const sdk::FetchCanceled&) {
+        Log::Info(" Firebase Fetch canceled.");
     } catch (const std::exception&) {
         Log::Info(" Firebase Fetch encountered an error.");
     }

@@ -8,8 +8,13 @@
 namespace game {
 namespace {
 
+/// A profile picture is small: a larger answer is no picture, and must not fill the memory.
+constexpr std::size_t kMaxBytes = 8 << 20;
+
 std::size_t Append(char* bytes, std::size_t, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
+    auto& text = *static_cast<std::string*>(body);
+    if (text.size() + count > kMaxBytes) return 0;  // Which ends the transfer with an error.
+    text.append(bytes, count);
     return count;
 }
 

@@ -14,7 +14,7 @@ constexpr float kLeastAim = 0.1f;
 void FlailBall::JumpTo(Vec2 point) {
     rigidbody2D->SetPosition(point);
     if (m_keepAtPos) m_keepAtPos = point;
-    for (const auto& trail : GetObject().GetAllInChildren<engine::TrailRenderer>()) trail->Clear();
+    engine::TrailRenderer::ClearAll(GetObject());
 }
 
 void FlailBall::FlyToPos(Vec2 desPos) const {
@@ -27,9 +27,13 @@ void FlailBall::FlyToPos(Vec2 desPos) const {
 }
 
 void FlailBall::OnPhysicsStep() {
+    const Vec2 handle = flail->GetTransform().Position2D();
+    const bool aimed = glm::length(m_moveDirection) >= kLeastAim;
+    m_wayHome.Step(*rigidbody2D, handle, aimed && !m_keepAtPos);
     if (m_keepAtPos) rigidbody2D->MovePosition(*m_keepAtPos);
-    if (glm::length(m_moveDirection) < kLeastAim) return;
-    FlyToPos(flail->GetTransform().Position2D() + m_moveDirection * maxDistance);
+    if (m_wayHome.IsPassing() && !m_keepAtPos) return FlyToPos(handle);
+    if (!aimed) return;
+    FlyToPos(handle + m_moveDirection * maxDistance);
 }
 
 }  // namespace game

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ragdoll/damage/explosion_range.hpp"
+#include "ragdoll/weapons/way_home.hpp"
 
 namespace game {
 
 class Flail;
 
-/// A free body that steers itself to a point out along the aim. No joint ties it to the handle.
+/// A free body that steers itself to a point out along the aim. No joint ties it to the handle; once it is let through
+/// scenery that held it from there, it makes for the handle itself.
 class FlailBall final : public Component {
 public:
     Ref<engine::Body> rigidbody2D;
@@ -30,6 +32,7 @@ private:
 
     Vec2 m_moveDirection{0};
     std::optional<Vec2> m_keepAtPos;
+    WayHome m_wayHome;
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ void PortalDoor::HandleTeleportNormal(SceneObject& object) {
     } else {
         object.transform.SetPosition(exit);
     }
-    for (const auto& trail : object.GetAllInChildren<engine::TrailRenderer>()) trail->Clear();
+    engine::TrailRenderer::ClearAll(object);
     onTeleport.Invoke(object);
 }
 
