@@ -44,6 +44,21 @@ TEST(Arena, ASeedRepeatsItsDuels) {
     EXPECT_NE(Duels("2", "sword"), duels);
 }
 
+TEST(Arena, AComputerLevelBringsItsOwnHitPoints) {
+    const ProcessResult result = RunProcess({BuiltProgram("arena"), "--seed", "3", "--duels", "4", "--weapon", "sword",
+                                             "--level", "1", "--versus-level", "9", "--map", "map 3"});
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json duel = nlohmann::json::parse(line);
+        SCOPED_TRACE(line);
+        EXPECT_EQ(duel["levels"], nlohmann::json::array({1, 9}));
+        if (duel["cause"] != "damage") continue;
+        const std::size_t winner = duel["winner"];
+        EXPECT_NEAR(duel["damage"][winner].get<double>(), winner == 0 ? 170 : 81.111, 0.001);
+    }
+}
+
 TEST(Arena, AnUnknownWeaponIsNamed) {
     const ProcessResult result = RunProcess({BuiltProgram("arena"), "--weapon", "spoon"});
     EXPECT_NE(result.status, 0);

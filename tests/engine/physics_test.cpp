@@ -97,6 +97,28 @@ TEST_F(PhysicsTest, AContactReportsItsImpulseOnceForAllPiecesAndEndsWhenTheOther
     EXPECT_THAT(events, ElementsAre("begin", "end"));
 }
 
+TEST_F(PhysicsTest, OfTheContactsThatBeginInOneStepTheHardestIsToldFirstWhicheverWasMadeFirst) {
+    for (const bool fastFirst : {false, true}) {
+        ChangeScene();
+        Body& target = Loose({0, 40});
+        target.gravityScale = 0;
+        Texts struck;
+        Watch(target).onContactEnter.Add([&](const Contact& contact) { struck.push_back(contact.object->name); });
+        const auto hit = [](const char* name, float side, float speed) {
+            Body& body = Loose({0.99f * side, 40});
+            body.GetObject().name = name;
+            body.gravityScale = 0;
+            body.SetVelocity({-side * speed, 0});
+        };
+        for (int round = 0; round < 2; ++round) {
+            if (round == (fastFirst ? 0 : 1)) hit("fast", 1, 20);
+            if (round == (fastFirst ? 1 : 0)) hit("slow", -1, 2);
+        }
+        RunSteps(1);
+        EXPECT_THAT(struck, ElementsAre("fast", "slow")) << fastFirst;
+    }
+}
+
 TEST_F(PhysicsTest, WhatIsDestroyedInAContactIsNeverCalledAgain) {
     for (const bool now : {false, true}) {
         ChangeScene();

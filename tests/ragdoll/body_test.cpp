@@ -1,4 +1,5 @@
 #include "engine/physics/collider.hpp"
+#include "engine/physics/joints.hpp"
 #include "engine/physics/physics.hpp"
 #include "ragdoll/body/muscle_drivers.hpp"
 #include "support/fighter_test.hpp"
@@ -105,6 +106,31 @@ TEST_F(RagdollBody, ASecondMoveTweenReplacesTheFirst) {
     part.DoMovePosition({0, 5}, 0.3f);
     RunSeconds(1.2);
     EXPECT_THAT(part.rigidbody2D().Position(), IsNear(Vec2(0, 5), 0.01));
+}
+
+TEST_F(RagdollBody, AHingeHoldsItsPartWithinItsLimitsUntilTheyAreSwitchedOff) {
+    for (const bool limited : {true, false}) {
+        RagdollPart* part = nullptr;
+        SceneObject::Create("Pair", nullptr, [&](SceneObject& root) {
+            SceneObject& upper = root.AddChild("Upper", {limited ? -20 : 20, 40});
+            upper.Add<engine::Body>().type = engine::BodyType::Static;
+            SceneObject& lower = root.AddChild("Lower", upper.transform.Position2D() + Vec2(1, 0));
+            lower.Add<engine::Body>().gravityScale = 0;
+            auto& hinge = lower.Add<engine::HingeJoint>();
+            hinge.connectedBody = upper.Get<engine::Body>();
+            hinge.anchor = {-1, 0};
+            hinge.useLimits = true;
+            hinge.lowerAngle = -30;
+            hinge.upperAngle = 30;
+            part = &lower.Add<RagdollPart>();
+        });
+        part->SetUseJointLimit(limited);
+        for (int frame = 0; frame < 30; ++frame) {
+            part->ApplyMuscle(25, 90);
+            RunFrames();
+        }
+        EXPECT_NEAR(part->rigidbody2D().Rotation(), limited ? 30 : 90, 2) << limited;
+    }
 }
 
 }  // namespace

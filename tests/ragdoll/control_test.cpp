@@ -1,9 +1,13 @@
+#include "core/components/component_manager.hpp"
+#include "engine/input/input.hpp"
 #include "engine/sound/sound_manager.hpp"
 #include "ragdoll/control/hand_controller.hpp"
 #include "ragdoll/control/jump_controller.hpp"
 #include "ragdoll/control/movement_controller.hpp"
+#include "ragdoll/control/player_input_or_ai_switcher.hpp"
 #include "ragdoll/control/ragdoll_animation_controller.hpp"
 #include "ragdoll/damage/collision_kill_character.hpp"
+#include "ragdoll/weapons/weapon_manager.hpp"
 #include "support/fighter_test.hpp"
 
 namespace game {
@@ -124,6 +128,52 @@ TEST_F(RagdollControl, ADeactivatedFighterLetsGoAndObeysNothing) {
     EXPECT_EQ(controller.ragdollAnimationController->animator->GetFloat("Move"), 0);
     EXPECT_EQ(controller.jumpController->ChargeProgress(), 0);
     EXPECT_FALSE(engine::SoundManager::IsPlaying("weapons/sword_thrust"));
+}
+
+TEST_F(RagdollControl, TheKeysStandInForACentredStickAtFullLengthOrSteerAloneAsTheyAre) {
+    const Sparrer fighter = SpawnFighter();
+    GetComponentManaged<PlayerInputOrAISwitcher>(*fighter.root)->SwitchToPlayerInput();
+    PlayerInput& input = *GetComponentManaged<PlayerInput>(*fighter.root);
+    for (const engine::Key key : {engine::Key::D, engine::Key::W})
+        State<engine::Input>().Push(engine::KeyEvent{key, true});
+    const auto read = [&](bool useKeyboard) {
+        input.m_useKeyboard = useKeyboard;
+        RunFrames();
+        return input.GetDirection();
+    };
+
+    EXPECT_EQ(read(false), Vec2(1, 1)) << "without a stick";
+    EXPECT_GT(fighter.controller->jumpController->ChargeProgress(), 0);
+    input.SetJoystick(Spawn<Joystick>());
+    EXPECT_THAT(read(true), IsNear(Vec2(0.7071f), 1e-4));
+    EXPECT_EQ(fighter.controller->movementController->moveDirection, input.GetDirection());
+    EXPECT_EQ(read(false), Vec2(0));
+}
+
+TEST_F(RagdollControl, LettingGoOfTheStickFiresTheSkillTheWayItLastPointedButNotInAPause) {
+    struct SkillRecorder final : Weapon {
+        std::vector<Vec2> skills;
+        void Move(Vec2) override {}
+        void UseSkill(Vec2 direction) override { skills.push_back(direction); }
+        void ExecuteSetupToRagdoll(RagdollPartManager&) override {}
+    };
+    const Sparrer fighter = SpawnFighter();
+    GetComponentManaged<PlayerInputOrAISwitcher>(*fighter.root)->SwitchToPlayerInput();
+    auto& recorder = Spawn<SkillRecorder>();
+    fighter.root->Get<WeaponManager>()->currentWeapon = recorder;
+    PlayerInput& input = *GetComponentManaged<PlayerInput>(*fighter.root);
+    input.m_useKeyboard = true;
+    RunFrames();
+    Joystick& stick = Spawn<Joystick>();
+    input.SetJoystick(stick);
+    State<engine::Input>().Push(engine::KeyEvent{engine::Key::A, true});
+    RunFrames();
+
+    stick.onPointerUp.Invoke();
+    Time::SetScale(0);
+    stick.onPointerUp.Invoke();
+    Time::SetScale(1);
+    EXPECT_THAT(recorder.skills, testing::ElementsAre(Vec2(-1, 0)));
 }
 
 TEST_F(RagdollControl, FromAfarTheComputerWalksAndChargesAndAimsOverAHazard) {

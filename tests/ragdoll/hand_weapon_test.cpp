@@ -7,6 +7,7 @@
 #include "ragdoll/weapons/hammer.hpp"
 #include "ragdoll/weapons/lance.hpp"
 #include "ragdoll/weapons/sword.hpp"
+#include "ragdoll/weapons/weapon.hpp"
 #include "ragdoll/weapons/weapon_manager.hpp"
 #include "support/fighter_test.hpp"
 
@@ -100,6 +101,23 @@ TEST_F(HandWeapons, EachOfTwoWeaponsIsHeldByAndWaitsForItsOwnArm) {
     RunFrames(2);
     EXPECT_GT(pair.weaponRbLeftHand->Rotation(), 20);
     EXPECT_EQ(pair.weaponRbRightHand->Rotation(), 0);
+}
+
+TEST_F(HandWeapons, TheCollidersOfAWeaponThatIgnoresItselfOverlapInPeace) {
+    for (const bool ignoring : {true, false}) {
+        const SceneObject& weapon = SceneObject::Create("Weapon", nullptr, [ignoring](SceneObject& root) {
+            for (const char* piece : {"Head", "Handle"}) {
+                SceneObject& object = root.AddChild(piece, {ignoring ? -20 : 20, 40});
+                object.Add<engine::Body>().gravityScale = 0;
+                object.Add<engine::Collider>(engine::Shape::Box({2, 2}));
+            }
+            if (ignoring) root.Add<IgnoreCollisionWeaponSelf>();
+        });
+        RunFrames(10);
+        const auto pieces = weapon.GetAllInChildren<engine::Body>();
+        EXPECT_EQ(glm::distance(pieces.at(0)->Position(), pieces.at(1)->Position()) < 0.01f, ignoring);
+    }
+    EXPECT_THAT(TakeInfos(), testing::IsSupersetOf({"Head", "Handle"}));
 }
 
 TEST_F(HandWeapons, ABulletFliesStraightAtItsSpeedWhateverTheLengthOfItsDirection) {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kHitPoints = 100;
 /// The level whose blows are nearest to a player's.
-constexpr int kLevel = 3;
+constexpr int kPlayerLikeLevel = 3;
 constexpr int kFramesPerSecond = 60;
 constexpr int kLongestDuel = 120 * kFramesPerSecond;
 /// A hinge's gap counts once it has lasted for 0.1 s.
@@ -49,18 +49,18 @@ struct Contestant {
 
 using Contestants = std::array<Contestant, 2>;
 
-Sparrer Build(const RagdollBuilder& builder, Vec2 feet, const std::string& weaponId) {
-    SceneObject& root = builder.BuildRagdollAI(kLevel, "", "", weaponId, {}, palette::Leaf);
+Sparrer Build(const RagdollBuilder& builder, Vec2 feet, const std::string& weaponId, int level) {
+    SceneObject& root = builder.BuildRagdollAI(level ? level : kPlayerLikeLevel, "", "", weaponId, {}, palette::Leaf);
     root.transform.SetPosition(feet);
-    root.Get<CharacterHp>()->maxHp = kHitPoints;
+    if (!level) root.Get<CharacterHp>()->maxHp = kHitPoints;
     return Sparrer::Of(root);
 }
 
 Contestants Enter(const MapInfo& map, const DuelSetup& setup) {
     auto& builder = SceneObject::Create("Builder").Add<RagdollBuilder>();
     builder.listVariant = {Template(kFighterTemplate)};
-    const Sparrer first = Build(builder, map.GetSpawnPointP1(), setup.weapons[0]);
-    const Sparrer second = Build(builder, map.GetSpawnPointP2(), setup.weapons[1]);
+    const Sparrer first = Build(builder, map.GetSpawnPointP1(), setup.weapons[0], setup.levels[0]);
+    const Sparrer second = Build(builder, map.GetSpawnPointP2(), setup.weapons[1], setup.levels[1]);
     second.root->sortingOffset = fighter::kSecondFighterOffset;
     second.root->Get<RagdollPartGraphicManager>()->SetMainColor(palette::Coral);
     first.Attack(second);

@@ -15,6 +15,8 @@ inline constexpr const char* kArenaScene = "Arena";
 struct DuelSetup {
     std::array<std::string, 2> weapons;
     std::string map;
+    /// A computer level from 1 to 9, with its hit points and blows; 0 for a player's hit points and level 3's blows.
+    std::array<int, 2> levels{};
 };
 
 struct DuelResult {

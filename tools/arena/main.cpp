@@ -48,6 +48,7 @@ double Rounded(double value) {
 
 Json Report(const DuelSetup& setup, const DuelResult& result) {
     return {{"weapons", setup.weapons},
+            {"levels", setup.levels},
             {"damage", {Rounded(result.damage[0]), Rounded(result.damage[1])}},
             {"map", setup.map},
             {"winner", OrNull(result.winner)},
@@ -82,7 +83,8 @@ int RunDuels(const Options& options) {
     for (int duel = 0; duel < options.duels; ++duel) {
         const DuelSetup setup{{GivenOrDrawn(options.setup.weapons[0], WeaponIds(), "weapon"),
                                GivenOrDrawn(options.setup.weapons[1], WeaponIds(), "weapon")},
-                              GivenOrDrawn(options.setup.map, MapIds(), "map")};
+                              GivenOrDrawn(options.setup.map, MapIds(), "map"),
+                              options.setup.levels};
         Film film;
         const bool filmed = duel == 0 && !options.film.empty();
         const DuelResult result = RunDuel(engine, setup, filmed ? &film : nullptr);
@@ -103,6 +105,16 @@ int main(int argc, char** argv) {
     command.add_option("--duels", options.duels, "How many (default: 1)")->type_name("N")->check(CLI::PositiveNumber);
     command.add_option("--weapon", options.setup.weapons[0], "The first fighter's (default: any)")->type_name("ID");
     command.add_option("--versus", options.setup.weapons[1], "The second fighter's (default: any)")->type_name("ID");
+    const auto level = CLI::Range(1, 9);
+    command
+        .add_option("--level", options.setup.levels[0],
+                    "The first fighter's computer level (default: a player's hit points)")
+        ->type_name("N")
+        ->check(level);
+    command
+        .add_option("--versus-level", options.setup.levels[1], "The second fighter's (default: a player's hit points)")
+        ->type_name("N")
+        ->check(level);
     command.add_option("--map", options.setup.map, "Where they fight (default: anywhere)")->type_name("ID");
     command.add_option("--film", options.film, "Saves a contact sheet of the first duel as a PNG")->type_name("FILE");
     command.add_flag("--landscape", options.landscape, "Uses the wider maps of a battle for two players");

@@ -2,6 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/errors.hpp"
 #include "engine/physics/units.hpp"
 
@@ -53,7 +56,19 @@ void ContactTracker::AfterStep() {
     for (Touch& touch : m_touches) {
         if (!touch.seen) Report(touch, Stage::End);
     }
-    for (Touch& touch : m_touches) Report(touch, touch.begun ? Stage::Stay : Stage::Begin);
+    for (Touch& touch : m_touches) {
+        if (touch.begun) Report(touch, Stage::Stay);
+    }
+    // The solver's order follows the order in which bodies were made. Where a component heeds only the first of the
+    // contacts that begin together, as a blade does, the hardest one is the fair choice.
+    std::vector<std::pair<float, std::size_t>> begun;
+    for (std::size_t index = 0; index < m_touches.size(); ++index) {
+        const Touch& touch = m_touches[index];
+        if (!touch.begun)
+            begun.emplace_back(touch.point ? -touch.point->normalImpulse : 0.0f, index);  // Hardest first.
+    }
+    std::ranges::sort(begun);
+    for (const auto& entry : begun) Report(m_touches[entry.second], Stage::Begin);
 }
 
 void ContactTracker::EndAllOf(const Collider& collider) {

@@ -31,6 +31,10 @@ void PlayerInput::UpdateDiretion() {
     if (joystick && m_useKeyboard && m_direction == Vec2(0)) m_direction = engine::Normalized(KeyboardAxes());
 }
 
+void PlayerInput::OnJoystickUp() const {
+    if (Time::Scale() > 0) ragdollController->UseWeaponSkill(m_direction);
+}
+
 void PlayerInput::OnStart() {
     m_onJoystickDownAction = {this, &PlayerInput::OnJoystickDown};
     m_onJoystickUpAction = {this, &PlayerInput::OnJoystickUp};

@@ -20,10 +20,8 @@ public:
 
     void OnJoystickDown() {}
     /// The stick is centred by now, so the skill takes the last frame's direction. A stick let go while the game is
-    /// paused fires nothing, or the skill would go off by surprise at the resume.
-    void OnJoystickUp() {
-        if (Time::Scale() > 0) ragdollController->UseWeaponSkill(m_direction);
-    }
+    /// paused fires nothing.
+    void OnJoystickUp() const;
 
 private:
     void OnStart() override;
