@@ -57,6 +57,8 @@ TEST_F(PlayerData, SurvivesARestart) {
     RateGameDI::IncreaseOpenCount();
     const std::string reward = SkinMissionDI::GetCurrentSkinRewardId();
     CpuLevelDI::IncreaseCpuLevel();
+    CharacterSetupDI::SwitchJoystickPositionOnePlayer();
+    EXPECT_EQ(CharacterSetupDI::JoystickPositionOnePlayerType(), JoystickPositionType::Left);
 
     RestartAndLogIn();
     MoneyDI::SetDefaultGem(9);
@@ -75,6 +77,7 @@ TEST_F(PlayerData, SurvivesARestart) {
     EXPECT_EQ(History::GetTotalValue("thu thap/vang"), 30);
     EXPECT_EQ(History::GetValueToday("su dung/vang"), 10);
     EXPECT_EQ(CpuLevelDI::currentLevel(), 1);
+    EXPECT_EQ(CharacterSetupDI::JoystickPositionOnePlayerType(), JoystickPositionType::Right);
 
     engine::AudioMixer mixer;
     SettingDI::LoadSettingSound(mixer);
@@ -148,6 +151,25 @@ TEST_F(PlayerData, OnlyAMoneyChangeThatHappensIsCountedAndAnnounced) {
     EXPECT_THAT(heard, ElementsAre("persistent shop"));
     EXPECT_EQ(ThrownBy([] { MoneyDI::PlusMoney("Coin", 1); }), "Not support this money: Coin");
     EXPECT_EQ(ThrownBy([] { MoneyDI::MinusMoney(MoneyType::Null, 1); }), "Not code this money: Null");
+}
+
+TEST_F(PlayerData, AChangeThatTheStoreCannotTakeIsRefusedAndNeitherCountedNorAnnounced) {
+    // As a damaged or downloaded row may hold.
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(RiraDaduv::UR()->Insert({"Money", "coin", kInfinity}));
+    ASSERT_TRUE(RiraDaduv::UR()->Insert({"Key Prize", "key prize", kInfinity}));
+    int posts = 0;
+    MoneyDI::RegisterPersistentOnTransaction([&](const MoneyTransactionInfo&) { ++posts; });
+    EventDispatcher::Persistent().RegisterListener(EventID::Inventory::OnKeyPrizeChanged, [&] { ++posts; });
+
+    EXPECT_EQ(MoneyDI::MinusCoin(1, "shop", "skin").result, TransactionResult::Error);
+    EXPECT_EQ(MoneyDI::PlusCoin(1).result, TransactionResult::Error);
+    EXPECT_FALSE(KeyPrizeDI::MinusKey(1));
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(History::GetTotalValue(
+                  {UserActionLibrary::plus_coin, UserActionLibrary::minus_coin, UserActionLibrary::minus_key_prize}),
+              0);
+    EXPECT_EQ(MoneyDI::Coin(), kInfinity);
 }
 
 TEST_F(PlayerData, AToastTellsOfARefusalAndOfSuccessOnlyIfAsked) {
