@@ -25,7 +25,7 @@ Vec2 Joystick::CalculateLocalPoint(const engine::Pointer& pointer) const {
     return engine::MoveTowards(Vec2(0), point, m_moveRange);
 }
 
-void Joystick::MoveKnob(Vec2 localPoint) {
+void Joystick::MoveKnob(const Vec2& localPoint) {
     m_localPoint = localPoint;
     UpdateAxis();
     m_button->SetAnchoredPosition(localPoint);

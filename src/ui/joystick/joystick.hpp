@@ -33,7 +33,7 @@ public:
 
 private:
     Vec2 CalculateLocalPoint(const engine::Pointer& pointer) const;
-    void MoveKnob(Vec2 localPoint);
+    void MoveKnob(const Vec2& localPoint);
 
     Vec2 m_localPoint;
     bool m_pointerDowned = false;
