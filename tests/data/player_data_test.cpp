@@ -14,6 +14,7 @@
 #include "data/profile/skin_mission_di.hpp"
 #include "data/setup/battle_selections.hpp"
 #include "data/setup/character_setup_di.hpp"
+#include "data/store/stored_amount.hpp"
 #include "data/wallet/money_di.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/time/clock.hpp"
@@ -62,9 +63,9 @@ TEST_F(PlayerData, SurvivesARestart) {
 
     RestartAndLogIn();
     MoneyDI::SetDefaultGem(9);
-    EXPECT_EQ(RiraDaduv::UR()->Get("Money", "coin")->amount, 20);
+    EXPECT_EQ(StoredAmount({"Money", "coin"}).Find(), 20);
     EXPECT_EQ(MoneyDI::Gem(), 4);
-    EXPECT_EQ(RiraDaduv::UR()->Get("Key Prize", "key prize")->amount, 2);
+    EXPECT_EQ(StoredAmount({"Key Prize", "key prize"}).Find(), 2);
     EXPECT_THAT(RagdollSkinDI::GetListSkinNotUnlocked(), ElementsAre("coin", "epic"));
     EXPECT_THAT(RagdollWeaponDI::GetListWeaponUnlocked(), ElementsAre("epic"));
     EXPECT_EQ(WatchAdsHistoryDI::IncreaseWatchAds("skin", "epic"), 2);
@@ -119,7 +120,7 @@ TEST_F(PlayerData, ADamagedDocumentIsReplacedByItsDefault) {
 
 TEST_F(PlayerData, OnlyAMoneyChangeThatHappensIsCountedAndAnnounced) {
     Texts heard;
-    const auto listener = [&](std::string name) {
+    const auto listener = [&](const std::string& name) {
         return [&heard, name](const MoneyTransactionInfo& info) { heard.push_back(name + info.where().value_or("")); };
     };
     MoneyDI::RegisterPersistentOnTransaction(listener("persistent"));
@@ -199,7 +200,7 @@ TEST_F(PlayerData, TheKeyCapIsTestedBeforeTheAddition) {
 TEST_F(PlayerData, ARandomWeaponIsFreeOrUnlocked) {
     Texts unlocked;
     EventDispatcher::Instance().RegisterListener<std::string>(EventID::Inventory::OnWeaponUnlocked,
-                                                              [&](std::string id) { unlocked.push_back(id); });
+                                                              [&](const std::string& id) { unlocked.push_back(id); });
     EXPECT_TRUE(RagdollWeaponDI::UnlockWeapon("ad"));
     EXPECT_FALSE(RagdollWeaponDI::UnlockWeapon("ad"));
     EXPECT_THAT(unlocked, ElementsAre("ad"));
@@ -246,7 +247,7 @@ TEST_F(PlayerData, AStoredChoiceThatCannotBeUsedReadsAsItsDefault) {
 
     Texts heard;
     CharacterSetupDI::RegisterOnSetWeapon(
-        [&](int player, std::string id) { heard.push_back(std::to_string(player) + id); });
+        [&](int player, const std::string& id) { heard.push_back(std::to_string(player) + id); });
     CharacterSetupDI::SetSkinId(0, "free");
     CharacterSetupDI::SetWeaponId(1, "free");
     EXPECT_THAT(heard, ElementsAre("1free"));
