@@ -14,6 +14,7 @@
 #include "data/profile/skin_mission_di.hpp"
 #include "data/setup/battle_selections.hpp"
 #include "data/setup/character_setup_di.hpp"
+#include "data/store/stored_amount.hpp"
 #include "data/wallet/money_di.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/time/clock.hpp"
@@ -57,12 +58,14 @@ TEST_F(PlayerData, SurvivesARestart) {
     RateGameDI::IncreaseOpenCount();
     const std::string reward = SkinMissionDI::GetCurrentSkinRewardId();
     CpuLevelDI::IncreaseCpuLevel();
+    CharacterSetupDI::SwitchJoystickPositionOnePlayer();
+    EXPECT_EQ(CharacterSetupDI::JoystickPositionOnePlayerType(), JoystickPositionType::Left);
 
     RestartAndLogIn();
     MoneyDI::SetDefaultGem(9);
-    EXPECT_EQ(RiraDaduv::UR()->Get("Money", "coin")->amount, 20);
+    EXPECT_EQ(StoredAmount({"Money", "coin"}).Find(), 20);
     EXPECT_EQ(MoneyDI::Gem(), 4);
-    EXPECT_EQ(RiraDaduv::UR()->Get("Key Prize", "key prize")->amount, 2);
+    EXPECT_EQ(StoredAmount({"Key Prize", "key prize"}).Find(), 2);
     EXPECT_THAT(RagdollSkinDI::GetListSkinNotUnlocked(), ElementsAre("coin", "epic"));
     EXPECT_THAT(RagdollWeaponDI::GetListWeaponUnlocked(), ElementsAre("epic"));
     EXPECT_EQ(WatchAdsHistoryDI::IncreaseWatchAds("skin", "epic"), 2);
@@ -75,6 +78,7 @@ TEST_F(PlayerData, SurvivesARestart) {
     EXPECT_EQ(History::GetTotalValue("thu thap/vang"), 30);
     EXPECT_EQ(History::GetValueToday("su dung/vang"), 10);
     EXPECT_EQ(CpuLevelDI::currentLevel(), 1);
+    EXPECT_EQ(CharacterSetupDI::JoystickPositionOnePlayerType(), JoystickPositionType::Right);
 
     engine::AudioMixer mixer;
     SettingDI::LoadSettingSound(mixer);
@@ -116,7 +120,7 @@ TEST_F(PlayerData, ADamagedDocumentIsReplacedByItsDefault) {
 
 TEST_F(PlayerData, OnlyAMoneyChangeThatHappensIsCountedAndAnnounced) {
     Texts heard;
-    const auto listener = [&](std::string name) {
+    const auto listener = [&](const std::string& name) {
         return [&heard, name](const MoneyTransactionInfo& info) { heard.push_back(name + info.where().value_or("")); };
     };
     MoneyDI::RegisterPersistentOnTransaction(listener("persistent"));
@@ -150,6 +154,25 @@ TEST_F(PlayerData, OnlyAMoneyChangeThatHappensIsCountedAndAnnounced) {
     EXPECT_EQ(ThrownBy([] { MoneyDI::MinusMoney(MoneyType::Null, 1); }), "Not code this money: Null");
 }
 
+TEST_F(PlayerData, AChangeThatTheStoreCannotTakeIsRefusedAndNeitherCountedNorAnnounced) {
+    // As a damaged or downloaded row may hold.
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(RiraDaduv::UR()->Insert({"Money", "coin", kInfinity}));
+    ASSERT_TRUE(RiraDaduv::UR()->Insert({"Key Prize", "key prize", kInfinity}));
+    int posts = 0;
+    MoneyDI::RegisterPersistentOnTransaction([&](const MoneyTransactionInfo&) { ++posts; });
+    EventDispatcher::Persistent().RegisterListener(EventID::Inventory::OnKeyPrizeChanged, [&] { ++posts; });
+
+    EXPECT_EQ(MoneyDI::MinusCoin(1, "shop", "skin").result, TransactionResult::Error);
+    EXPECT_EQ(MoneyDI::PlusCoin(1).result, TransactionResult::Error);
+    EXPECT_FALSE(KeyPrizeDI::MinusKey(1));
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(History::GetTotalValue(
+                  {UserActionLibrary::plus_coin, UserActionLibrary::minus_coin, UserActionLibrary::minus_key_prize}),
+              0);
+    EXPECT_EQ(MoneyDI::Coin(), kInfinity);
+}
+
 TEST_F(PlayerData, AToastTellsOfARefusalAndOfSuccessOnlyIfAsked) {
     SettingDI::SetLanguage("vi");
     SettingDI::LoadSettingLanguage();
@@ -177,7 +200,7 @@ TEST_F(PlayerData, TheKeyCapIsTestedBeforeTheAddition) {
 TEST_F(PlayerData, ARandomWeaponIsFreeOrUnlocked) {
     Texts unlocked;
     EventDispatcher::Instance().RegisterListener<std::string>(EventID::Inventory::OnWeaponUnlocked,
-                                                              [&](std::string id) { unlocked.push_back(id); });
+                                                              [&](const std::string& id) { unlocked.push_back(id); });
     EXPECT_TRUE(RagdollWeaponDI::UnlockWeapon("ad"));
     EXPECT_FALSE(RagdollWeaponDI::UnlockWeapon("ad"));
     EXPECT_THAT(unlocked, ElementsAre("ad"));
@@ -224,7 +247,7 @@ TEST_F(PlayerData, AStoredChoiceThatCannotBeUsedReadsAsItsDefault) {
 
     Texts heard;
     CharacterSetupDI::RegisterOnSetWeapon(
-        [&](int player, std::string id) { heard.push_back(std::to_string(player) + id); });
+        [&](int player, const std::string& id) { heard.push_back(std::to_string(player) + id); });
     CharacterSetupDI::SetSkinId(0, "free");
     CharacterSetupDI::SetWeaponId(1, "free");
     EXPECT_THAT(heard, ElementsAre("1free"));

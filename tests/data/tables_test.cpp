@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 #include "content/palette.hpp"
 #include "data/config/game_config_library.hpp"
+#include "data/profile/user_property_tracking_di.hpp"
 #include "data/setup/battle_selections.hpp"
 #include "data/tables/id_amount.hpp"
 #include "data/tables/object_cache.hpp"
@@ -12,6 +13,8 @@ namespace game {
 namespace {
 
 using GameTables = EngineTest;
+
+static_assert(std::is_empty_v<UserPropertyTrackingDI>, "the user properties are worked out from the other records");
 
 std::string Ids(const auto& rows) {
     std::string text;

@@ -168,6 +168,11 @@ TEST_F(RemoteConfig, IsFetchedHoweverFirebaseStarts) {
     firebase->appThrows = true;
     EXPECT_EQ(start(), InitStatus::InitFailed);
     EXPECT_THAT(TakeExceptions(), ElementsAre("no app"));
+
+    Restart();
+    firebase->checkThrows = true;
+    EXPECT_EQ(start(), InitStatus::InitFailed);
+    EXPECT_THAT(TakeExceptions(), ElementsAre("check faulted"));
 }
 
 }  // namespace

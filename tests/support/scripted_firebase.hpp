@@ -17,6 +17,7 @@ struct ScriptedFirebase final : sdk::Firebase {
     std::optional<sdk::DependencyStatus> statusAfterFix;
     double fixSeconds = 0;
     bool appThrows = false;
+    bool checkThrows = false;
 
     sdk::DependencyStatus CheckDependencies() override { return status; }
     Routine FixDependenciesAsync() override {
@@ -25,6 +26,7 @@ struct ScriptedFirebase final : sdk::Firebase {
     }
     Task<sdk::DependencyStatus> CheckAndFixDependenciesAsync() override {
         co_await FixDependenciesAsync();
+        if (checkThrows) throw std::runtime_error("check faulted");
         co_return status;
     }
     sdk::FirebaseApp DefaultApp() override {

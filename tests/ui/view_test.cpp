@@ -1,4 +1,5 @@
 #include "support/engine_test.hpp"
+#include "ui/views/library_view_template.hpp"
 #include "ui/views/view_anim_mask.hpp"
 #include "ui/views/view_animator.hpp"
 #include "ui/views/view_resources.hpp"
@@ -203,6 +204,25 @@ TEST_F(Registry, FindsViewsByAnyCaseAndReplacesThoseThatWentWithTheirScene) {
         it.m_viewAnim = it.GetObject().Add<ViewAnimInstant>();
     });
     EXPECT_EQ(Views().GetViewForce("Prize"), placed.m_viewAnim);
+}
+
+TEST_F(Registry, AButtonReachesViewsByNameAndThePreloadCreatesNothing) {
+    const auto& shortcut = Spawn<ViewResourceMethodShortcut>();
+    Views().PreloadViewResource("Prize");
+    shortcut.OpenView("Prize");
+    EXPECT_EQ(Views().CountViewOpen(), 0) << "not loaded, so not there";
+    shortcut.OpenViewForce("Shop");
+    EXPECT_TRUE(Views().GetView("shop")->IsOpened());
+    shortcut.CloseView("SHOP");
+    EXPECT_TRUE(Views().GetView("shop")->IsClosed());
+}
+
+TEST_F(Registry, TheLibraryOfEmptyViewsIsTheFirstOfItsFolder) {
+    EXPECT_FALSE(LibraryViewTemplate::Instance());
+    engine::Resources::Register("Tovan/View Library",
+                                LibraryViewTemplate{.nonOverlay = {.tweener = Template("View/Shop")}});
+    ASSERT_TRUE(LibraryViewTemplate::Instance());
+    EXPECT_EQ(LibraryViewTemplate::Instance()->nonOverlay.tweener.Name(), "View/Shop");
 }
 
 TEST_F(Registry, OnlyTheLastRequestIsServedAfterTheNextSceneLoad) {

@@ -37,7 +37,7 @@ bool KeyboardFinger::CanPress() const {
     return !m_joystick->IsHeld() && hit && hit->IsWithin(GetObject());
 }
 
-void KeyboardFinger::Aim(Vec2 wanted) {
+void KeyboardFinger::Aim(const Vec2& wanted) {
     const bool diagonal = wanted.x != 0 && wanted.y != 0;
     if (diagonal) m_lastDiagonal = Time::RealNow();
     const bool onlyLostAKey = m_pressing && !diagonal && glm::dot(wanted, m_direction) > 0;

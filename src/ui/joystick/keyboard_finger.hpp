@@ -28,7 +28,7 @@ private:
 
     bool IsHeld(engine::Key Keys::* side) const;
     bool CanPress() const;
-    void Aim(Vec2 wanted);
+    void Aim(const Vec2& wanted);
 
     Ref<Joystick> m_joystick;
     bool m_pressing = false;

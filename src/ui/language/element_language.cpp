@@ -78,13 +78,14 @@ std::string ElementLanguage::ConvertToCamel(std::string_view input) {
 std::string ElementLanguage::UpperCaseFirstChar(std::string_view input) {
     const std::locale& locale = State<Casing>().locale;
     const auto& codec = std::use_facet<std::codecvt<wchar_t, char, std::mbstate_t>>(locale);
-    const char* end = input.data() + input.size();
+    const char* begin = input.data();
+    const char* end = begin + input.size();
     std::mbstate_t state{};
 
     wchar_t letter = 0;
     wchar_t* decoded = nullptr;
     const char* rest = nullptr;
-    codec.in(state, input.data(), end, rest, &letter, &letter + 1, decoded);
+    codec.in(state, begin, end, rest, &letter, &letter + 1, decoded);
     if (decoded == &letter) return std::string(input);
 
     letter = std::toupper(letter, locale);

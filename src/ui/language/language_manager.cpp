@@ -116,7 +116,7 @@ TokenWait<DBHandle> InstallAsync() {
         Log::Info("LanguageManager Đã install rồi");
         return LanguageDB::InstallAsync();
     }
-    const TokenWait<DBHandle> installation = LanguageDB::InstallAsync();
+    TokenWait<DBHandle> installation = LanguageDB::InstallAsync();
     if (std::exchange(languages.installingAsync, true)) return installation;
     return installation.OnFinish([] {
         State<Languages>().installingAsync = false;

@@ -42,11 +42,12 @@ bool BackgroundMusicController::FadeStop(float duration, float delay) {
         Log::Info("<color=red>Đang Fade Stop cái khác</color>");
         return false;
     }
-    if (!m_currentSoundPlaying) {
+    const std::optional<Track> playing = std::exchange(m_currentSoundPlaying, std::nullopt);
+    if (!playing) {
         Log::Info("<color=red>Không có gì để Fade stop</color>");
         return false;
     }
-    m_currentSoundFadingStop = *std::exchange(m_currentSoundPlaying, std::nullopt);
+    m_currentSoundFadingStop = *playing;
     if (!m_currentSoundFadingStop) {
         Log::Error("<color=red>Nguồn âm thanh của bản nhạc đang phát bị mất bất thường</color>");
         return false;

@@ -31,7 +31,8 @@ RectTransform& ToastFlyUp::RectSyncer() {
     return *m_rectSyncer;
 }
 
-Vec3 ToastFlyUp::TransformCanvasPoint(const RectTransform& fromCanvas, const RectTransform& toCanvas, Vec3 worldPoint) {
+Vec3 ToastFlyUp::TransformCanvasPoint(const RectTransform& fromCanvas, const RectTransform& toCanvas,
+                                      const Vec3& worldPoint) {
     m_canvas->GetObject().SetActive(true);
     RectTransform& syncer = RectSyncer();
     syncer.GetObject().SetParent(&fromCanvas.GetObject(), false);

@@ -30,7 +30,7 @@ public:
     engine::RectTransform& RectSyncer();
     /// The point that lies as far from the centre of the one canvas as `worldPoint` from that of the other.
     Vec3 TransformCanvasPoint(const engine::RectTransform& fromCanvas, const engine::RectTransform& toCanvas,
-                              Vec3 worldPoint);
+                              const Vec3& worldPoint);
     /// From the target's canvas to the toasts'.
     Vec3 TransformCanvasPoint(const engine::RectTransform& target);
 

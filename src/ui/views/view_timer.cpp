@@ -11,7 +11,8 @@ ViewTimer& ViewTimer::Instance() {
     return SingleInstance<ViewTimer>::GetOrCreate("View Timer", Lifetime::Application);
 }
 
-RoutineHandle ViewTimer::ExecuteAfter(Ref<SceneObject> owner, float delay, bool realTime, Callback<> action) {
+RoutineHandle ViewTimer::ExecuteAfter(const Ref<SceneObject>& owner, float delay, bool realTime,
+                                      const Callback<>& action) {
     const Callback<> whileOwnerLives{owner, [action] { action(); }};
     return BehaviourExtension::StartTimer(Instance(), std::max(delay, 0.0f), whileOwnerLives, realTime);
 }

@@ -10,7 +10,8 @@ public:
     static ViewTimer& Instance();
 
     /// Calls the action if its owner is still there by then; at once for a delay of 0 or less.
-    static RoutineHandle ExecuteAfter(Ref<SceneObject> owner, float delay, bool realTime, Callback<> action);
+    static RoutineHandle ExecuteAfter(const Ref<SceneObject>& owner, float delay, bool realTime,
+                                      const Callback<>& action);
     static void StopCroutine(const RoutineHandle& handle) { handle.Stop(); }
 
 private:
