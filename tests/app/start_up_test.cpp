@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <random>
 
@@ -151,6 +154,55 @@ TEST_F(StartUp, EachDamagedDataFileIsKeptOrMadeAgain) {
             EXPECT_THAT(errors, Contains(HasSubstr(file.filename().string())));
         }
     }
+}
+
+/// While it lives no file can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_before{};
+};
+
+TEST_F(StartUp, OnAFullDiskTheSaveIsKeptAndAFirstStartEndsWithOneLine) {
+    Start();
+    ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+    game.reset();
+    const std::filesystem::path save = folder.Path() / "UserData/guest.db";
+    const std::string before = engine::Files::Read(save);
+    {
+        const FullDisk full;
+        Start();
+        ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+        Fingers(*game).Tap("1 Player");
+        EXPECT_TRUE(CanTapWithin(8, "Fight"));
+        game.reset();
+    }
+    EXPECT_TRUE(engine::Files::Read(save) == before);
+    EXPECT_THAT(errors, Contains(HasSubstr("File too large")));
+
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    errors.clear();
+    {
+        const FullDisk full;
+        Start();
+        EXPECT_FALSE(CanTapWithin(10, "1 Player"));
+        EXPECT_EQ(engine::Application::ExitStatus(), 1);
+        game.reset();
+    }
+    EXPECT_THAT(errors, Contains(StartsWith("The texts can't be set up")));
 }
 
 }  // namespace
