@@ -1,4 +1,8 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
+#include <random>
 
 #include "app/launch.hpp"
 #include "data/history/time_online_manager.hpp"
@@ -6,6 +10,7 @@
 #include "data/profile/setting_di.hpp"
 #include "data/setup/character_setup_di.hpp"
 #include "engine/application.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/sound/sound_manager.hpp"
 #include "sdk/service.hpp"
@@ -105,6 +110,99 @@ TEST_F(StartUp, GoesNoFurtherThanTheGateIfTheSaveCannotBeOpened) {
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "UserData"));
     Fingers(*game).Tap("Quit");
     EXPECT_TRUE(engine::Application::ExitStatus());
+}
+
+TEST_F(StartUp, EachDamagedDataFileIsKeptOrMadeAgain) {
+    namespace fs = std::filesystem;
+    Start([] { WriteRemoteConfig(R"({"player_hp": 250})"); });
+    ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+    game.reset();
+    const engine::TemporaryFolder pristine;
+    fs::copy(folder.Path(), pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+
+    std::mt19937 random(5);
+    const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
+        {"empty", [](std::string& bytes) { bytes.clear(); }},
+        {"truncated", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"garbage",
+         [&](std::string& bytes) { std::ranges::generate(bytes, [&] { return static_cast<char>(random()); }); }},
+    };
+    // The texts are the game's own, copied out again at each start; the log only grows.
+    for (const std::string name :
+         {"prefs.json", "UserData/guest.db", "remote_config.json", "Database/language.db", "analytics.jsonl"}) {
+        for (const auto& [how, damage] : damages) {
+            SCOPED_TRACE(name + " " + how);
+            fs::remove_all(folder.Path());
+            fs::copy(pristine.Path(), folder.Path(), fs::copy_options::recursive);
+            const fs::path file = folder.Path() / name;
+            std::string bytes = engine::Files::Read(file);
+            damage(bytes);
+            engine::Files::ReplaceAtomically(file, bytes);
+            errors.clear();
+
+            Start();
+            ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+            game.reset();
+            if (name.ends_with(".db") && name != "UserData/guest.db") continue;
+            if (name == "analytics.jsonl") {
+                EXPECT_TRUE(engine::Files::Read(file).starts_with(bytes));
+                continue;
+            }
+            const fs::path aside = file.string() + ".damaged";
+            const fs::path kept = fs::exists(aside) ? aside : file;
+            EXPECT_TRUE(engine::Files::Read(kept) == bytes) << kept;
+            EXPECT_THAT(errors, Contains(HasSubstr(file.filename().string())));
+        }
+    }
+}
+
+/// While it lives no file can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_before{};
+};
+
+TEST_F(StartUp, OnAFullDiskTheSaveIsKeptAndAFirstStartEndsWithOneLine) {
+    Start();
+    ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+    game.reset();
+    const std::filesystem::path save = folder.Path() / "UserData/guest.db";
+    const std::string before = engine::Files::Read(save);
+    {
+        const FullDisk full;
+        Start();
+        ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+        Fingers(*game).Tap("1 Player");
+        EXPECT_TRUE(CanTapWithin(8, "Fight"));
+        game.reset();
+    }
+    EXPECT_TRUE(engine::Files::Read(save) == before);
+    EXPECT_THAT(errors, Contains(HasSubstr("File too large")));
+
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    errors.clear();
+    {
+        const FullDisk full;
+        Start();
+        EXPECT_FALSE(CanTapWithin(10, "1 Player"));
+        EXPECT_EQ(engine::Application::ExitStatus(), 1);
+        game.reset();
+    }
+    EXPECT_THAT(errors, Contains(StartsWith("The texts can't be set up")));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "engine/platform/files.hpp"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <system_error>
+
+#include "engine/base/log.hpp"
 
 namespace engine {
 namespace {
@@ -66,6 +69,13 @@ std::filesystem::path FreeNameForDamaged(const std::filesystem::path& path) {
     std::filesystem::path name = stem;
     for (int number = 2; std::filesystem::exists(name); ++number) name = stem + '-' + std::to_string(number);
     return name;
+}
+
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& path) {
+    const std::filesystem::path aside = FreeNameForDamaged(path);
+    std::filesystem::rename(path, aside);
+    Log::Error(fmt::format("\"{}\" is damaged and has been kept as \"{}\"", path.string(), aside.string()));
+    return aside;
 }
 
 std::filesystem::path ProgramFolder() {

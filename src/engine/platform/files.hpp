@@ -31,6 +31,8 @@ void ReplaceAtomically(const std::filesystem::path& path, std::string_view conte
 
 /// A name beside the path that nothing has yet: "<name>.damaged", "<name>.damaged-2" and so on.
 std::filesystem::path FreeNameForDamaged(const std::filesystem::path& path);
+/// Moves a damaged file to the first such name, says so in the log, and returns where it went.
+std::filesystem::path SetAsideDamaged(const std::filesystem::path& path);
 
 std::filesystem::path ProgramFolder();
 

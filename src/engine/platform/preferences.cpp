@@ -35,9 +35,7 @@ struct Store {
             entries = std::move(stored);
             return;
         }
-        const std::filesystem::path aside = Files::FreeNameForDamaged(path);
-        std::filesystem::rename(path, aside);
-        Log::Error(fmt::format("\"{}\" is damaged and has been kept as \"{}\"", path.string(), aside.string()));
+        Files::SetAsideDamaged(path);
     }
 };
 

@@ -46,9 +46,9 @@ void RemoveWithJournal(const fs::path& file) {
 }
 
 void SetAside(const fs::path& file) {
-    const fs::path aside = engine::Files::FreeNameForDamaged(file);
-    if (fs::exists(JournalOf(file))) fs::rename(JournalOf(file), JournalOf(aside));
-    fs::rename(file, aside);
+    const fs::path journal = JournalOf(file);
+    const fs::path aside = engine::Files::SetAsideDamaged(file);
+    if (fs::exists(journal)) fs::rename(journal, JournalOf(aside));
 }
 
 std::string LoadDatabaseFromResource(const Opening& opening) {

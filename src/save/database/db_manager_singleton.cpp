@@ -1,5 +1,9 @@
 #include "save/database/db_manager_singleton.hpp"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "save/crypto/password_holder.hpp"
 
 namespace game {
@@ -27,8 +31,15 @@ void DBInstallation::InstallOnce() {
     const auto setting = Setting();
     const std::string password = GetPassword();
     if (setting->setupDbEveryTimeOpenGame) {
-        DBManager::SetupDB(setting->fileDbSetupPath, setting->fileDbPath, setting->passwordToSetup, password);
-        Log::Info("Setup Database");
+        try {
+            DBManager::SetupDB(setting->fileDbSetupPath, setting->fileDbPath, setting->passwordToSetup, password);
+            Log::Info("Setup Database");
+        } catch (const std::exception& error) {
+            // On a full disk the copy made at an earlier start serves as well.
+            if (!std::filesystem::exists(DBManager::GetFullFilePath(setting->fileDbPath))) throw;
+            Log::Error(fmt::format("{} can't be set up again, so the copy of an earlier start is used: {}",
+                                   setting->fileDbPath, error.what()));
+        }
     }
     m_dbManager =
         DBManager::CreateForce(setting->fileDbSetupPath, setting->fileDbPath, setting->passwordToSetup, password);

@@ -1,11 +1,14 @@
 #include "ui/language/language_manager.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "core/events/event_dispatcher.hpp"
+#include "engine/base/errors.hpp"
 #include "ui/language/language_db.hpp"
 
 namespace game::LanguageManager {
@@ -106,8 +109,13 @@ void Install() {
     const Languages& languages = State<Languages>();
     if (languages.installed) return;
     if (languages.installingAsync) return Log::Error("Đang install async rồi, cần đợi task này hoàn thành đã");
-    LanguageDB::Install();
-    FinishInstallation();
+    try {
+        LanguageDB::Install();
+        FinishInstallation();
+    } catch (const std::exception& error) {
+        // Without its texts the game could not even say what went wrong.
+        throw engine::FatalError(fmt::format("The texts can't be set up: {}", error.what()));
+    }
 }
 
 TokenWait<DBHandle> InstallAsync() {
