@@ -8,6 +8,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct ScoresSetting : IDBSetting<ScoresSetting> {
     static constexpr const char* kName = "ScoresSetting";
@@ -88,7 +89,8 @@ TEST_F(Databases, AFileThatTheKeyDoesNotOpenIsReplacedOnlyWhenForced) {
     EXPECT_THROW(Open("scores.db", "second"), DatabaseError);
     const DBHandle reopened = Open("scores.db", "second", true);
     EXPECT_FALSE(IsMarked(*reopened));
-    EXPECT_THAT(TakeErrors(), ElementsAre("OpenConnection thất bại, có thể sai password -> trying setup..."));
+    EXPECT_THAT(TakeErrors(), ElementsAre("OpenConnection thất bại, có thể sai password -> trying setup...",
+                                          HasSubstr("scores.db.damaged")));
     EXPECT_THAT(TakeInfos(), Contains("<color=green>Try setup success -> OpenConnection success!</color>"));
 
     EXPECT_EQ(ThrownBy([] { DBManager::Create("Nowhere", "other.db", "vorq", kPassword); }),
