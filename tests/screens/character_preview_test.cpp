@@ -183,6 +183,24 @@ TEST_F(Previews, EverySkinFightsInWhatItsPreviewShows) {
     }
 }
 
+TEST_F(Previews, PlayerTwoWearsEverySuitInOtherColoursInPreviewAndFight) {
+    auto& second = AddCharacterPreview(*screen, 1000, 1);
+    engine::Skeleton& theirs = second.skeletalUIHelper->skeletalUI();
+    const auto colors = [&skins = skeleton->Data().skins](const std::string& skin) {
+        std::vector<Color> fills;
+        for (const auto& piece : skins.at(skin)) fills.push_back(piece.color);
+        return fills;
+    };
+    for (const auto& row : RagdollSkinTable::Rows()) {
+        if (!row->isSkeletalSkin) continue;
+        preview->PreviewSkin(row->id);
+        second.PreviewSkin(row->id);
+        EXPECT_NE(colors(skeleton->SkinName()), colors(theirs.SkinName())) << row->id;
+        const SceneObject& worn = row->GetSkinPrefab(1).Instantiate();
+        EXPECT_EQ(worn.Get<SkinSkeletal>()->skeletalSkinName, theirs.SkinName()) << row->id;
+    }
+}
+
 TEST_F(Previews, TheRandomChoiceShowsNoIconAndAnItemWithoutTemplatesIsReported) {
     CharacterPreviewerV2& icons = AddIconPreview();
     Texts heard;
