@@ -25,7 +25,7 @@ void BuildOnePlayerSetup(SceneObject& root) {
     constexpr Vec2 kCardSize{456, 366};
     const StationLayout layout{.traySize = {992, 430},
                                .grid = {.columns = 4, .buyButton = {0, 40}, .epicButton = {404, 300}},
-                               .fighter = {0, 40},
+                               .fighter = {-40, 40},  // Room on the right for a long weapon.
                                .fighterSize = 620,
                                .buttons = {-400, 300},
                                .buttonSize = 180};
