@@ -12,6 +12,7 @@
 #include "ragdoll/looks/skin.hpp"
 #include "screens/preview/character_previewer_v2.hpp"
 #include "screens/preview/dangling_weight.hpp"
+#include "screens/preview/skeletal_extensions.hpp"
 #include "screens/preview/skeletal_ui_animation_timeline.hpp"
 #include "support/engine_test.hpp"
 
@@ -235,6 +236,21 @@ TEST_F(Previews, AMirrorRepeatsSkinsAndAnimationsAndTheQueueIsAlwaysTrackZero) {
     RunSeconds(0.35);
     EXPECT_EQ(twin.CurrentAnimation(0), "Idle/Aim");
     EXPECT_EQ(skeleton->CurrentAnimation(0), "Idle/Aim");
+}
+
+TEST_F(Previews, TheExtensionsChangeSkinsAndCutToAnAnimation) {
+    using SetSkin = void (*)(engine::Skeleton&, std::string_view);
+    for (const auto& [setSkin, skin] :
+         std::initializer_list<std::pair<SetSkin, const char*>>{{SkeletalUIExtension::SetSkinClean, "robot"},
+                                                                {SkeletalAnimationExtension::SetSkin, "ninja"},
+                                                                {SkeletalAnimatorExtension::SetSkin, "dino"}}) {
+        setSkin(*skeleton, skin);
+        EXPECT_EQ(skeleton->SkinName(), skin);
+    }
+    skeleton->AddAnimation(0, "Action/Punch", false, 0);
+    SkeletalUIExtension::SetAnimationClean(*skeleton, "Idle/Guard", true);
+    RunSeconds(3);
+    EXPECT_EQ(skeleton->CurrentAnimation(0), "Idle/Guard");
 }
 
 TEST_F(Previews, ATimelineHidesItsTargetForTheFirstDelayAndARestartNeverShrinksIt) {
