@@ -6,6 +6,8 @@
 #include "core/prelude.hpp"
 #include "data/inventory/key_prize_di.hpp"
 #include "data/tables/ragdoll_color_table.hpp"
+#include "data/tables/ragdoll_skin_table.hpp"
+#include "data/tables/ragdoll_weapon_table.hpp"
 #include "data/wallet/money_di.hpp"
 #include "engine/scene/scene_graph.hpp"
 #include "engine/scene/scenes.hpp"
@@ -37,10 +39,18 @@ std::vector<Ref<CharacterHp>> FightersOnScreen() {
     return State<engine::SceneGraph>().FindAll<CharacterHp>();
 }
 
-/// A skin or weapon is named after its template, which is named after its id.
-template <class T>
-std::string NameOf(const Ref<T>& item) {
-    return item ? item->GetObject().name : "";
+/// The row of whichever version of a skin or weapon the item was made from: it is named after that template.
+template <class Table, class Version, class Item>
+std::string RowIdOf(const Ref<Item>& item, Template Version::* prefab) {
+    if (!item) return "";
+    const std::string& name = item->GetObject().name;
+    for (const auto& row : Table::Rows()) {
+        for (const Version& version : row->ListVersion()) {
+            const std::string& path = (version.*prefab).Name();
+            if (path.substr(path.rfind('/') + 1) == name) return row->id;
+        }
+    }
+    return name;
 }
 
 std::string ColorIdOf(Color color) {
@@ -50,8 +60,9 @@ std::string ColorIdOf(Color color) {
 }
 
 FighterLook LookOf(const SceneObject& fighter) {
-    return {.skin = NameOf(fighter.Get<SkinManager>()->CurrentSkin()),
-            .weapon = NameOf(fighter.Get<WeaponManager>()->CurrentWeapon()),
+    return {.skin = RowIdOf<RagdollSkinTable>(fighter.Get<SkinManager>()->CurrentSkin(), &SkinVersion::skinPrefab),
+            .weapon = RowIdOf<RagdollWeaponTable>(fighter.Get<WeaponManager>()->CurrentWeapon(),
+                                                  &WeaponVersion::weaponPrefab),
             .color = ColorIdOf(fighter.Get<RagdollPartGraphicManager>()->MainColor())};
 }
 
