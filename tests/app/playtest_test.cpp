@@ -49,11 +49,14 @@ TEST_F(Playtesting, WaitsForTapsAndReportsWhatIsOnTheScreen) {
 }
 
 TEST_F(Playtesting, BadStepsFailWithTheirLine) {
-    for (const std::string step : {"tap Opener", "jump", "wait", "wait -1", "wait 1 s", "wait nan", "until",
-                                   "until text", "back twice", "shot /no/such/folder.png", "until scene Nowhere"}) {
+    // The last four wait in vain, for a screen without fighters or a map that doesn't end.
+    for (const std::string step :
+         {"tap Opener", "jump", "wait", "wait -1", "wait 1 s", "wait nan", "until", "until text", "back twice",
+          "shot /no/such/folder.png", "until fighter 1", "until fighter 3 sword", "until scene Nowhere",
+          "until fighter 1 sword", "until map map 1", "until exit 0"}) {
         EXPECT_THAT(Play("wait 0\n" + step), testing::StartsWith("line 2: " + step));
     }
-    EXPECT_NEAR(Time::RealNow(), 300, 0.1);
+    EXPECT_NEAR(Time::RealNow(), 4 * 300, 0.1);
 }
 
 TEST_F(Playtesting, TheMonkeyFindsButtons) {

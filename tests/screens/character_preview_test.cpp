@@ -11,6 +11,8 @@
 #include "engine/ui/sprite_graphic.hpp"
 #include "ragdoll/looks/skin.hpp"
 #include "screens/preview/character_previewer_v2.hpp"
+#include "screens/preview/dangling_weight.hpp"
+#include "screens/preview/skeletal_extensions.hpp"
 #include "screens/preview/skeletal_ui_animation_timeline.hpp"
 #include "support/engine_test.hpp"
 
@@ -102,6 +104,29 @@ TEST_F(Previews, AWeaponActsThenIdlesAndItsLatePiecesAppearEvenWhilePaused) {
     }
 }
 
+TEST_F(Previews, AWeightOnAChainHangsDownAndTrailsBehindItsHandEvenWhilePaused) {
+    Time::SetScale(0);
+    for (const float mirror : {1.0f, -1.0f}) {
+        SceneObject& hand = kit::Node(*screen, "Hand", Vec2(10));
+        hand.transform.SetLocalScale({mirror, 1, 1});
+        SceneObject& chain = hand.AddChild("Chain");
+        chain.Add<DanglingWeight>().length = 50;
+        const auto weight = [&chain] { return Vec2(chain.transform.TransformPoint({50, 0, 0})); };
+        const float reach = glm::distance(weight(), chain.transform.Position2D());  // On the screen's scale.
+
+        RunSeconds(4);
+        const Vec2 pivot = chain.transform.Position2D();
+        EXPECT_NEAR(weight().x, pivot.x, 1) << mirror;
+        EXPECT_NEAR(weight().y, pivot.y - reach, 1) << mirror;
+
+        hand.transform.SetLocalPosition(hand.transform.LocalPosition() + Vec3(40, 0, 0));
+        RunFrames(2);
+        EXPECT_LT(weight().x, chain.transform.Position2D().x - reach / 4) << mirror;
+        EXPECT_NEAR(glm::distance(weight(), chain.transform.Position2D()), reach, 1) << mirror;
+        hand.Destroy();
+    }
+}
+
 TEST_F(Previews, APairGoesIntoBothHandsAndAMissingBoneIsReported) {
     auto& pair = Template("Preview/Weapon/dual sword").Instantiate<PreviewInstaller>();
     pair.InstallToTarget(preview->GetObject());
@@ -135,7 +160,7 @@ TEST_F(Previews, EveryRowOfTheTablesCanBeShown) {
     for (const auto& row : RagdollWeaponTable::Rows()) {
         preview->PreviewWeapon(row->id);
         icons.LoadWeapon(row->id);
-        EXPECT_THAT(ShownOn("wrist right"), testing::Contains("art/weapons/" + row->id + ".svg"));
+        EXPECT_THAT(ShownOn("wrist right"), testing::Contains(testing::StartsWith("art/weapons/" + row->id)));
         EXPECT_EQ(icons.textWeaponName->Text(), row->name);
         expectDrawn(*icons.listWeaponContainer, row->GetIconSprite(0));
     }
@@ -156,6 +181,24 @@ TEST_F(Previews, EverySkinFightsInWhatItsPreviewShows) {
         } else {
             EXPECT_THAT(ShownOn("head"), ElementsAre(worn.Get<engine::SpriteRenderer>()->sprite.Path()));
         }
+    }
+}
+
+TEST_F(Previews, PlayerTwoWearsEverySuitInOtherColoursInPreviewAndFight) {
+    auto& second = AddCharacterPreview(*screen, 1000, 1);
+    engine::Skeleton& theirs = second.skeletalUIHelper->skeletalUI();
+    const auto colors = [&skins = skeleton->Data().skins](const std::string& skin) {
+        std::vector<Color> fills;
+        for (const auto& piece : skins.at(skin)) fills.push_back(piece.color);
+        return fills;
+    };
+    for (const auto& row : RagdollSkinTable::Rows()) {
+        if (!row->isSkeletalSkin) continue;
+        preview->PreviewSkin(row->id);
+        second.PreviewSkin(row->id);
+        EXPECT_NE(colors(skeleton->SkinName()), colors(theirs.SkinName())) << row->id;
+        const SceneObject& worn = row->GetSkinPrefab(1).Instantiate();
+        EXPECT_EQ(worn.Get<SkinSkeletal>()->skeletalSkinName, theirs.SkinName()) << row->id;
     }
 }
 
@@ -193,6 +236,21 @@ TEST_F(Previews, AMirrorRepeatsSkinsAndAnimationsAndTheQueueIsAlwaysTrackZero) {
     RunSeconds(0.35);
     EXPECT_EQ(twin.CurrentAnimation(0), "Idle/Aim");
     EXPECT_EQ(skeleton->CurrentAnimation(0), "Idle/Aim");
+}
+
+TEST_F(Previews, TheExtensionsChangeSkinsAndCutToAnAnimation) {
+    using SetSkin = void (*)(engine::Skeleton&, std::string_view);
+    for (const auto& [setSkin, skin] :
+         std::initializer_list<std::pair<SetSkin, const char*>>{{SkeletalUIExtension::SetSkinClean, "robot"},
+                                                                {SkeletalAnimationExtension::SetSkin, "ninja"},
+                                                                {SkeletalAnimatorExtension::SetSkin, "dino"}}) {
+        setSkin(*skeleton, skin);
+        EXPECT_EQ(skeleton->SkinName(), skin);
+    }
+    skeleton->AddAnimation(0, "Action/Punch", false, 0);
+    SkeletalUIExtension::SetAnimationClean(*skeleton, "Idle/Guard", true);
+    RunSeconds(3);
+    EXPECT_EQ(skeleton->CurrentAnimation(0), "Idle/Guard");
 }
 
 TEST_F(Previews, ATimelineHidesItsTargetForTheFirstDelayAndARestartNeverShrinksIt) {

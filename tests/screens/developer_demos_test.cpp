@@ -35,6 +35,17 @@ TEST_F(DeveloperDemos, TheMirrorFollowsThePreview) {
     EXPECT_THAT(mirror.skeletalUIDest->CurrentAnimation(0), testing::StartsWith("Action/"));
 }
 
+TEST_F(DeveloperDemos, ThePerformerActsOnceOrLoops) {
+    Tap("Skeletons");
+    const engine::Skeleton& performer = *The<SkeletalUIAnimationSetter>().skeletalUI;
+    RunSeconds(3);  // Its timeline has played.
+    Tap("Loop");
+    RunSeconds(3);
+    EXPECT_EQ(performer.CurrentAnimation(0), "Action/Strum");
+    Tap("Once");
+    EXPECT_EQ(performer.CurrentAnimation(0), "Action/Punch");
+}
+
 TEST_F(DeveloperDemos, AThrownBallFliesAlongThePredictedPath) {
     Tap("Paths");
     Fingers(GetEngine()).TapAt({200, 400});

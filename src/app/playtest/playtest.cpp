@@ -55,13 +55,30 @@ void ExpectNothing(const std::string& argument) {
     if (!argument.empty()) throw StepFailure("This step takes no argument");
 }
 
+/// Whether player 1 or 2 wears, holds or is coloured by the item of that id.
+std::function<bool()> FighterHas(const std::string& playerAndId) {
+    const auto [player, id] = FirstWordAndRest(playerAndId);
+    if ((player != "1" && player != "2") || id.empty()) throw StepFailure("Expected fighter PLAYER ID");
+    const auto index = static_cast<std::size_t>(player == "1" ? 0 : 1);
+    return [index, id] {
+        const std::vector<FighterLook> looks = FighterLooks();
+        if (looks.size() <= index) return false;
+        const FighterLook& look = looks[index];
+        return look.skin == id || look.weapon == id || look.color == id;
+    };
+}
+
 std::function<bool()> Condition(const std::string& kind, const std::string& name) {
     if (!name.empty()) {
         if (kind == "scene") return [name] { return State<engine::Scenes>().ActiveName() == name; };
         if (kind == "text") return [name] { return std::ranges::count(Inspection::Texts(), name) > 0; };
         if (kind == "button") return [name] { return Inspection::FindPressable(name) != nullptr; };
+        if (kind == "map") return [name] { return MapId() == name; };
+        if (kind == "fighter") return FighterHas(name);
+        if (kind == "exit")
+            return [name] { return std::to_string(engine::Application::ExitStatus().value_or(-1)) == name; };
     }
-    throw StepFailure("Expected scene NAME, text TEXT or button NAME");
+    throw StepFailure("Expected scene NAME, text TEXT, button NAME, map ID, fighter PLAYER ID or exit STATUS");
 }
 
 /// Which is also the id of that player's finger.

@@ -14,9 +14,13 @@ constexpr const char* kHeadgear[] = {"viking", "brawler", "chef",    "cowboy", "
                                      "pirate", "frog",    "samurai", "wizard", "king"};
 constexpr const char* kSuits[] = {"ninja", "skeleton", "robot", "knight", "astronaut", "dino"};
 
-void RegisterSkin(const std::string& id, Template::Builder worn, Template::Builder preview) {
-    Template::Register(SkinTemplate(id).Name(), std::move(worn));
-    Template::Register("Preview/Skin/" + id, std::move(preview));
+/// A version of a skin: how it is worn, and how it is previewed.
+void RegisterVersion(const std::string& name, Template::Builder worn, Template::Builder preview) {
+    Template::Register(SkinTemplate(name).Name(), std::move(worn));
+    Template::Register("Preview/Skin/" + name, std::move(preview));
+}
+
+void RegisterSkinIcon(const std::string& id) {
     RegisterIcon("Icon/Skin/" + id, "art/skins/icons/" + id + ".svg");
 }
 
@@ -28,17 +32,22 @@ void RegisterHeadgear(const std::string& id) {
         root.Add<engine::SpriteRenderer>(art, fighter::kSkinOrder);
         root.Add<FacingMirror>();
     };
-    RegisterSkin(id, worn, [art](SceneObject& root) {
+    RegisterVersion(id, worn, [art](SceneObject& root) {
         root.Add<SkinPreviewInstaller_Head>();
         root.Add<engine::SpriteGraphic>(art);
     });
+    RegisterSkinIcon(id);
 }
 
-/// A skin of the fighter's skeleton.
+/// A skin of the fighter's skeleton. It keeps its own colours, so player 2's version, the skeleton's skin "<id> 2", is
+/// in others: two players in one suit would look alike.
 void RegisterSuit(const std::string& id) {
-    RegisterSkin(
-        id, [id](SceneObject& root) { root.Add<SkinSkeletal>().skeletalSkinName = id; },
-        [id](SceneObject& root) { root.Add<SkinPreviewInstaller_FullBody>().skeletalSkinName = id; });
+    for (const std::string& name : {id, id + " 2"}) {
+        RegisterVersion(
+            name, [name](SceneObject& root) { root.Add<SkinSkeletal>().skeletalSkinName = name; },
+            [name](SceneObject& root) { root.Add<SkinPreviewInstaller_FullBody>().skeletalSkinName = name; });
+    }
+    RegisterSkinIcon(id);
 }
 
 }  // namespace

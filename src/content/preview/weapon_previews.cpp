@@ -3,6 +3,7 @@
 #include "content/palette.hpp"
 #include "content/preview/character_preview.hpp"
 #include "engine/ui/sprite_graphic.hpp"
+#include "screens/preview/dangling_weight.hpp"
 
 namespace game {
 namespace {
@@ -14,6 +15,42 @@ struct Trim {
     Color color;
 };
 
+/// Returns the weapon's art, the parent of any trim.
+using ArtBuilder = SceneObject& (*)(SceneObject& root, const std::string& id);
+
+SceneObject& AddArt(SceneObject& parent, const std::string& name) {
+    SceneObject& art = parent.AddChild(name);
+    art.Add<engine::SpriteGraphic>(engine::Sprite("art/weapons/" + name + ".svg"));
+    return art;
+}
+
+SceneObject& AddArtPlaced(SceneObject& parent, const std::string& name, Vec2 position) {
+    SceneObject& art = AddArt(parent, name);
+    art.transform.SetLocalPosition(position);
+    return art;
+}
+
+/// With an arrow on its string.
+SceneObject& AddBow(SceneObject& root, const std::string& id) {
+    SceneObject& bow = AddArt(root, id);
+    AddArtPlaced(bow, "arrow", {-0.95f, 0});
+    return bow;
+}
+
+/// Its ball hangs on the chain and swings as the handle is carried.
+SceneObject& AddFlail(SceneObject& root, const std::string& /*id*/) {
+    constexpr float kRing = 1.86f;  // Where the chain is fixed to the handle.
+    constexpr float kBall = 2.54f;  // From the ring.
+    SceneObject& handle = AddArt(root, "flail_handle");
+    SceneObject& chain = handle.AddChild("Chain");
+    chain.transform.SetLocalPosition(Vec2{kRing, 0});
+    chain.transform.SetLocalAngle(-90);
+    chain.Add<DanglingWeight>().length = kBall;
+    for (const float link : {0.64f, 1.34f}) AddArtPlaced(chain, "chain_link", {link, 0});
+    AddArtPlaced(chain, "flail_ball", {kBall, 0});
+    return handle;
+}
+
 struct Showing {
     std::string id;
     std::string action;
@@ -21,6 +58,7 @@ struct Showing {
     Trim charge;           ///< What shows that the skill is ready. It comes back as the action ends.
     std::string leftHand;  ///< The art of a pair's other half.
     bool coversHands = false;
+    ArtBuilder art = AddArt;
 };
 
 const Showing kShowings[] = {
@@ -29,11 +67,11 @@ const Showing kShowings[] = {
     {"lance", "Thrust", "Upright"},
     {"bomb", "Toss"},
     {"boomerang", "Throw"},
-    {"bow", "Draw", "Aim"},
+    {"bow", "Draw", "Aim", {}, {}, false, AddBow},
     {"boxing gloves", "Punch", "Guard", {}, "boxing gloves", true},
     {"dagger", "Thrust", "Idle", {"dagger_charge"}},
     {"dual sword", "Cross", "Pair", {}, "dual_sword_left"},
-    {"flail", "Whirl"},
+    {"flail", "Whirl", "Idle", {}, {}, false, AddFlail},
     {"grapple", "Shoot", "Aim"},
     {"guitar", "Strum", "Idle", {"guitar_charge", {}, palette::Coral}},
     {"gun", "Shoot", "Aim"},
@@ -42,12 +80,6 @@ const Showing kShowings[] = {
     {"portal gun", "Shoot", "Aim"},
     {"screpter", "Cast", "Idle", {"screpter_wall_orb", {3.84f, 0}}},
 };
-
-SceneObject& AddArt(SceneObject& parent, const std::string& name) {
-    SceneObject& art = parent.AddChild(name);
-    art.Add<engine::SpriteGraphic>(engine::Sprite("art/weapons/" + name + ".svg"));
-    return art;
-}
 
 AnimatedPreviewInstaller& AddForBothHands(SceneObject& root, const Showing& showing) {
     auto& installer = root.Add<WeaponPreviewInstaller_TwoBone>();
@@ -62,7 +94,7 @@ AnimatedPreviewInstaller& AddForBothHands(SceneObject& root, const Showing& show
 }
 
 AnimatedPreviewInstaller& AddForOneHand(SceneObject& root, const Showing& showing) {
-    SceneObject& art = AddArt(root, showing.id);
+    SceneObject& art = showing.art(root, showing.id);
     if (showing.charge.art.empty()) {
         root.Add<WeaponPreviewInstaller>();
     } else {

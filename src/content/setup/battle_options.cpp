@@ -37,7 +37,8 @@ std::string OfferCoins(engine::Button& button) {
 
 }  // namespace
 
-SceneObject& AddMapCarousel(SceneObject& parent, ViewAnim& setupView) {
+SceneObject& AddMapCarousel(SceneObject& parent, ViewAnim& setupView, float arrowSize) {
+    constexpr float kArrowsInnerEdge = 126;  ///< From the carousel's side.
     SceneObject& root = kit::Node(parent, "Maps", {kit::kShortSide, kMapSize.y});
     SceneObject& window = kit::Node(root, "Window", {830, kMapSize.y + 30});
     window.Add<engine::Clip>();
@@ -47,8 +48,9 @@ SceneObject& AddMapCarousel(SceneObject& parent, ViewAnim& setupView) {
          {&maps.mapItemLeftTemp, &maps.mapItemRightTemp, &maps.mapItemLeft, &maps.mapItemRight, &maps.mapItemMiddle}) {
         *slot = AddMapItem(window);
     }
-    maps.buttonPrev = kit::Place(kit::BareButton(root, "Previous Map", "left"), Anchor::Left, {6, 0});
-    maps.buttonNext = kit::Place(kit::BareButton(root, "Next Map", "right"), Anchor::Right, {-6, 0});
+    const float inset = kArrowsInnerEdge - arrowSize;
+    maps.buttonPrev = kit::Place(kit::BareButton(root, "Previous Map", "left", arrowSize), Anchor::Left, {inset, 0});
+    maps.buttonNext = kit::Place(kit::BareButton(root, "Next Map", "right", arrowSize), Anchor::Right, {-inset, 0});
 
     auto& binding = root.Add<MapSelecterManager>();
     binding.viewAnimAttached = setupView;

@@ -3,6 +3,7 @@
 #include "content/kit/views.hpp"
 #include "content/setup/setup_kit.hpp"
 #include "data/config/game_config_library.hpp"
+#include "data/tables/ragdoll_color_table.hpp"
 
 namespace game {
 namespace {
@@ -47,11 +48,11 @@ void BuildColorCell(SceneObject& root, Vec2 size) {
     auto& button = kit::Resize(root, size).Add<ElementButton>();
     kit::DressSelectable(button, kit::Cream);
     root.Add<ColorItemUI>().background =
-        kit::Place(ColorDot(kit::FaceOf(button), 0.6f * size.x), Anchor::Center, {0, 0.05f * size.y});
+        kit::Place(ColorDot(kit::FaceOf(button), 0.7f * std::min(size.x, size.y)), Anchor::Center, {0, 0.05f * size.y});
 }
 
 template <class Explorer>
-Explorer& AddGrid(SceneObject& tray, Vec2 cellSize, void (*buildCell)(SceneObject&, Vec2)) {
+Explorer& AddGrid(SceneObject& tray, const GridLayout& layout, Vec2 cellSize, void (*buildCell)(SceneObject&, Vec2)) {
     SceneObject& root = kit::Layer(tray, "Grid");
     const kit::ScrollParts grid = kit::ScrollGrid(root, kit::RectTransform::Of(tray).Size(), cellSize);
     grid.cells.Get<engine::Layout>()->alignment = Anchor::TopLeft;
@@ -66,7 +67,8 @@ Explorer& AddGrid(SceneObject& tray, Vec2 cellSize, void (*buildCell)(SceneObjec
     view.ViewEvent().OnOpen.Add(group, [&group, &scroll = grid.scroll] {
         if (const auto selected = group.GetButtonSelected()) scroll.CenterOn(selected->GetObject());
     });
-    kit::Closes(kit::PlaceCenter(kit::IconButton(root, "Done", "check", kit::Leaf, 88), Anchor::TopRight, {-22, -4}),
+    const Vec2 inward{layout.doneCorner.x > 0.5f ? -22 : 22, -4};
+    kit::Closes(kit::PlaceCenter(kit::IconButton(root, "Done", "check", kit::Leaf, 88), layout.doneCorner, inward),
                 view);
     return explorer;
 }
@@ -96,7 +98,7 @@ engine::Button& AddEpicButton(SceneObject& grid, Vec2 place) {
 template <class Kind>
 ItemGrid<Kind> AddItemGrid(SceneObject& tray, const GridLayout& layout, int playerIndex) {
     const Vec2 cellSize(CellLength(kit::RectTransform::Of(tray).Size().x, layout.columns));
-    auto& explorer = AddGrid<ItemExplorer<Kind>>(tray, cellSize, BuildItemCell<Kind>);
+    auto& explorer = AddGrid<ItemExplorer<Kind>>(tray, layout, cellSize, BuildItemCell<Kind>);
     explorer.playerIndex = playerIndex;
     explorer.buttonEpic = AddEpicButton(explorer.GetObject(), layout.epicButton);
     return {explorer, AddBuyButton(explorer.GetObject(), layout.buyButton)};
@@ -106,8 +108,13 @@ template ItemGrid<SkinKind> AddItemGrid(SceneObject&, const GridLayout&, int);
 template ItemGrid<WeaponKind> AddItemGrid(SceneObject&, const GridLayout&, int);
 
 ColorItemExplorer& AddColorGrid(SceneObject& tray, const GridLayout& layout) {
+    // All the colours in sight, since a grid that is exactly full gives no sign that it scrolls.
+    constexpr int kMostRows = 3;
+    const int columns = layout.columns * 3 / 2;
+    const auto colors = static_cast<int>(RagdollColorTable::Rows().size());
+    const int rows = std::clamp((colors + columns - 1) / columns, 2, kMostRows);
     const Vec2 room = kit::RectTransform::Of(tray).Size();
-    return AddGrid<ColorItemExplorer>(tray, {CellLength(room.x, layout.columns * 3 / 2), CellLength(room.y, 2)},
+    return AddGrid<ColorItemExplorer>(tray, layout, {CellLength(room.x, columns), CellLength(room.y, rows)},
                                       BuildColorCell);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/placement.hpp"
 #include "screens/prices/button_buy_general.hpp"
 #include "screens/setup/grids/item_explorers.hpp"
 
@@ -11,6 +12,8 @@ struct GridLayout {
     /// These stand outside the tray. Both are from the middle of its top edge.
     Vec2 buyButton;
     Vec2 epicButton;
+    /// The top corner of the tray on which "Done" sits: the one away from whatever stands beside the tray.
+    Vec2 doneCorner = kit::Anchor::TopRight;
 };
 
 template <class Kind>

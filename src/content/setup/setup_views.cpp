@@ -25,7 +25,7 @@ void BuildOnePlayerSetup(SceneObject& root) {
     constexpr Vec2 kCardSize{456, 366};
     const StationLayout layout{.traySize = {992, 430},
                                .grid = {.columns = 4, .buyButton = {0, 40}, .epicButton = {404, 300}},
-                               .fighter = {0, 40},
+                               .fighter = {-40, 40},  // Room on the right for a long weapon.
                                .fighterSize = 620,
                                .buttons = {-400, 300},
                                .buttonSize = 180};
@@ -58,7 +58,10 @@ void AddHalf(SceneObject& root, const ViewChooseCharacterTwoPlayerManager& manag
     const float outward = playerIndex == 0 ? -1 : 1;
     const StationLayout layout{
         .traySize = {600, 330},
-        .grid = {.columns = 3, .buyButton = {-outward * 40, 36}, .epicButton = {-outward * 290, 150}},
+        .grid = {.columns = 3,
+                 .buyButton = {-outward * 40, 36},
+                 .epicButton = {-outward * 290, 150},
+                 .doneCorner = playerIndex == 0 ? Anchor::TopLeft : Anchor::TopRight},  // The maps' arrows are inside.
         .fighter = {-outward * 60, 30},
         .fighterSize = 440,
         .buttons = {outward * 236, 238},
@@ -76,8 +79,10 @@ void BuildTwoPlayerSetup(SceneObject& root) {
     versus.style.color = palette::Sun;
     versus.GetTransform().SetLocalAngle(4);
     kit::Place(AddFreeCoinsButton(root, {340, 104}), Anchor::Center, {0, 60});
-    kit::PlaceCenter(AddMapCarousel(root, *manager.viewAnimOfThis), Anchor::Center, {0, -96})
-        .transform.SetLocalScale(0.58f);
+    constexpr float kMapsScale = 0.58f;
+    constexpr float kArrowSize = 90 / kMapsScale;  // Nearly as large as the players' buttons.
+    kit::PlaceCenter(AddMapCarousel(root, *manager.viewAnimOfThis, kArrowSize), Anchor::Center, {0, -96})
+        .transform.SetLocalScale(kMapsScale);
     AddHalf(root, manager, 0);
     AddHalf(root, manager, 1);
 }

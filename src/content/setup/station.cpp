@@ -78,7 +78,7 @@ SceneObject& AddStation(SceneObject& spot, const StationLayout& layout, int play
     SceneObject& weaponSlot = builder.AddItemSelecter<WeaponKind>(icons.onWeaponChanged);
     icons.listWeaponContainer = weaponSlot;
     icons.textWeaponName =
-        kit::PlaceCenter(kit::FixedText(*weaponSlot.Parent(), "", 0.19f * layout.buttonSize, 1.1f * layout.buttonSize),
+        kit::PlaceCenter(kit::FixedText(*weaponSlot.Parent(), "", 0.19f * layout.buttonSize, 0.92f * layout.buttonSize),
                          Anchor::Bottom, {0, 0.11f * layout.buttonSize});
     builder.AddColorSelecter();
 
