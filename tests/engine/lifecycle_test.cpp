@@ -61,7 +61,7 @@ TEST_F(Lifecycle, AFrameRunsInTheDocumentedOrder) {
     Recorder& recorder = Make();
     recorder.StartRoutine(NoteAfter(EndOfFrame(), recorder, "end of frame"));
     recorder.StartRoutine(NoteAfter(NextFrame(), recorder, "routine"));
-    Tween(recorder, 0, [&](float) { recorder.Note("tween"); });
+    [[maybe_unused]] const Tween tween(recorder, 0, [&](float) { recorder.Note("tween"); });
     recorder.on["end of frame"] = [&] { recorder.GetObject().Destroy(); };
     RunFrames(2);
     EXPECT_THAT(calls, ElementsAre("create", "enable", "start", "physics", "frame", "routine", "tween", "animate",

@@ -331,6 +331,7 @@ TEST_F(PhysicsTest, ARunWithOneSeedEndsTheSameTwice) {
         }
         RunSeconds(4);
         std::vector<Vec2> places;
+        places.reserve(bodies.size());
         for (Body* body : bodies) places.push_back(body->Position());
         return places;
     };

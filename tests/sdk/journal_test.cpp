@@ -25,8 +25,10 @@ TEST_F(Journal, WritesOneObjectALineWhateverTheTextsHold) {
 TEST_F(Journal, ThreadsLoseNoLineWhileAFullFileIsSetAside) {
     const std::string value(10'000, 'x');
     {
+        constexpr int kThreads = 4;
         std::vector<std::jthread> threads;
-        for (int thread = 0; thread < 4; ++thread) {
+        threads.reserve(kThreads);
+        for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([&] {
                 for (int line = 0; line < 30; ++line) sdk::Journal::WriteProperty("firebase", "p", value);
             });

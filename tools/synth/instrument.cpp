@@ -128,7 +128,9 @@ Samples PlayNote(const Layer& layer, const Sweep& pitch, double seconds, unsigne
             second.Tune(frequency * spread, ValueAt(layer.index, progress));
             for (Filter& filter : filters) filter.Tune(progress);
         }
-        double sample = layer.wave == Wave::Noise ? 2.0 * noise() / noise.max() - 1 : first.Next(layer);
+        double sample = layer.wave == Wave::Noise
+                            ? 2.0 * static_cast<double>(noise()) / static_cast<double>(noise.max()) - 1
+                            : first.Next(layer);
         if (layer.detune > 0) sample = (sample + second.Next(layer)) / 2;
         for (Filter& filter : filters) sample = filter.Next(sample);
         sample *= Envelope(layer, time, seconds) * (1 - layer.tremolo * (1 - wobble) / 2);

@@ -64,7 +64,7 @@ SceneObject& Meadow(SceneObject& parent, float horizon) {
         earth, "art/kit/pebbles.svg", {130, 70},
         {{0.1f, 0.74f}, {0.33f, 0.56f}, {0.62f, 0.76f}, {0.9f, 0.48f}, {0.16f, 0.34f}, {0.48f, 0.14f}, {0.76f, 0.24f}});
     engine::Image& grass = Place(Panel(earth, {1980, 62}, palette::Leaf), Anchor::Top);
-    grass.box->radius = 0;
+    if (grass.box) grass.box->radius = 0;
     return meadow;
 }
 

@@ -8,6 +8,10 @@ namespace {
 constexpr float kKnob = 92;
 constexpr float kCellGap = 24;
 
+float OutlineOf(const engine::Image& image) {
+    return image.box ? image.box->outline : 0;
+}
+
 SceneObject& SwitchSide(SceneObject& face, Color color, Vec2 knobAnchor) {
     SceneObject& side = Pill(face, RectTransform::Of(face).Size(), color).GetObject();
     Place(Picture(side, engine::Sprite("art/kit/knob.svg"), Vec2(kKnob)), knobAnchor);
@@ -16,7 +20,7 @@ SceneObject& SwitchSide(SceneObject& face, Color color, Vec2 knobAnchor) {
 
 ScrollParts Scroller(SceneObject& parent, Vec2 size, engine::Layout::Kind kind) {
     engine::Image& panel = Panel(parent, size);
-    SceneObject& viewport = Layer(panel.GetObject(), "Viewport", Margins::All(panel.box->outline));
+    SceneObject& viewport = Layer(panel.GetObject(), "Viewport", Margins::All(OutlineOf(panel)));
     viewport.Add<engine::Clip>();
     auto& scroll = viewport.Add<engine::ScrollView>();
     SceneObject& cells = Node(viewport, "Cells");
@@ -52,7 +56,7 @@ engine::Toggle& Toggle(SceneObject& parent, std::string name) {
 
 engine::Image& Bar(SceneObject& parent, Vec2 size, Color color) {
     engine::Image& track = Pill(parent, size);
-    auto& fill = Layer(track.GetObject(), "Fill", Margins::All(track.box->outline)).Add<engine::Image>();
+    auto& fill = Layer(track.GetObject(), "Fill", Margins::All(OutlineOf(track))).Add<engine::Image>();
     fill.box = {.radius = size.y / 2};
     fill.color = color;
     return fill;

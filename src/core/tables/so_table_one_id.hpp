@@ -23,8 +23,8 @@ public:
 
     static const Index& DictRow() {
         static const Index none;
-        const SoTableOneId* table = Indexed();
-        return table && table->m_dictRow ? *table->m_dictRow : none;
+        SoTableOneId* table = Indexed();
+        return table ? table->Dict() : none;
     }
 
     /// Null if no row has the id.
@@ -37,15 +37,15 @@ public:
     /// The new row is found under `id`, whatever id it carries.
     static bool PatchTable_ReplaceRow(const TId& id, Row newRow) {
         SoTableOneId* table = Indexed();
-        if (!table || !table->m_dictRow->contains(id)) return false;
-        return table->ReplaceIndexedRow(table->m_dictRow->at(id), std::move(newRow));
+        if (!table || !table->Dict().contains(id)) return false;
+        return table->ReplaceIndexedRow(table->Dict().at(id), std::move(newRow));
     }
 
     static bool PatchTable_AddRow(Row newRow) {
         SoTableOneId* table = Indexed();
         if (!table) return false;
         const TId id = table->GetRowId(*newRow);
-        if (!table->m_dictRow->emplace(id, newRow).second) {
+        if (!table->Dict().emplace(id, newRow).second) {
             Log::Info(fmt::format("Đã tồn tại row với id này trong table: {}", id));
             return false;
         }
@@ -71,6 +71,11 @@ protected:
 
 private:
     static SoTableOneId* Indexed() { return Base::WithIndex(&SoTableOneId::m_dictRow); }
+    /// Of a table that Indexed() has answered.
+    Index& Dict() {
+        if (!m_dictRow) throw std::logic_error(Base::kNotInited);
+        return *m_dictRow;
+    }
 };
 
 }  // namespace game

@@ -11,6 +11,8 @@ namespace game {
 
 /// A table whose rows each have a pair of ids. The index is built at the first lookup.
 template <class TTable, class TRow, class TId1, class TId2>
+// A base of further bases, which construct it: the constructor can't be private to the final class.
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility)
 class SoTableTwoId : public SoTable<TTable, TRow> {
     using Base = SoTable<TTable, TRow>;
 
@@ -22,8 +24,8 @@ public:
 
     static const Index& DictRow() {
         static const Index none;
-        const SoTableTwoId* table = Indexed();
-        return table ? *table->m_dictRow : none;
+        SoTableTwoId* table = Indexed();
+        return table ? table->Dict() : none;
     }
 
     static bool PatchTable_ReplaceRow(const TId1& id1, const TId2& id2, Row newRow) {
@@ -36,7 +38,7 @@ public:
         SoTableTwoId* table = Indexed();
         if (!table) return false;
         const auto [id1, id2] = table->GetRowId(*newRow);
-        if (!(*table->m_dictRow)[id1].emplace(id2, newRow).second) {
+        if (!table->Dict()[id1].emplace(id2, newRow).second) {
             Log::Error(fmt::format("Đã tồn tại row này trong table: {0} - {1}", id1, id2));
             return false;
         }
@@ -76,9 +78,14 @@ protected:
 
 private:
     static SoTableTwoId* Indexed() { return Base::WithIndex(&SoTableTwoId::m_dictRow); }
+    /// Of a table that Indexed() has answered.
+    Index& Dict() {
+        if (!m_dictRow) throw std::logic_error(Base::kNotInited);
+        return *m_dictRow;
+    }
 
     Group* FindGroup(const TId1& id1) {
-        if (m_dictRow->contains(id1)) return &m_dictRow->at(id1);
+        if (Dict().contains(id1)) return &Dict().at(id1);
         Log::Error(fmt::format("Id1 not exist: {}", id1));
         return nullptr;
     }

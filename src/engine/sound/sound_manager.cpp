@@ -16,7 +16,7 @@ constexpr float kLowestPitch = 0.05f;
 
 float GroupGain(SoundGroup group) {
     const char* parameter = group == SoundGroup::Music ? "Music" : group == SoundGroup::Sfx ? "SFX" : "UI";
-    const float decibels = *State<AudioMixer>().GetFloat(parameter);
+    const float decibels = State<AudioMixer>().GetFloat(parameter).value_or(0);
     return decibels <= kMutedDecibels ? 0 : std::pow(10.0f, decibels / 20);
 }
 

@@ -66,8 +66,11 @@ void Voices::Voice::AddTo(std::span<float> output) {
         if (HasEnded()) return;
         if (position >= length) position = std::fmod(position, length);
         const auto index = static_cast<std::size_t>(position);
-        const float next = index + 1 < samples.size() ? samples[index + 1] : loop ? samples.front() : 0;
-        const float sample = std::lerp(static_cast<float>(samples[index]), next, static_cast<float>(position - index));
+        const float next = static_cast<float>(index + 1 < samples.size() ? samples[index + 1]
+                                              : loop                     ? samples.front()
+                                                                         : 0);
+        const float sample = std::lerp(static_cast<float>(samples[index]), next,
+                                       static_cast<float>(position - static_cast<double>(index)));
         heardGain += std::clamp((stopping ? 0 : gain) - heardGain, -kGlide, kGlide);
         sum += sample / kFullScale * heardGain;
         position += pitch;

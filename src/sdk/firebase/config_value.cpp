@@ -16,9 +16,10 @@ namespace {
 template <class Number>
 Number Parse(const std::string& text, const char* kind) {
     const std::string_view digits = engine::Trim(text);
-    const char* last = digits.data() + digits.size();
+    const char* first = digits.data();
+    const char* last = first + digits.size();
     Number number{};
-    const auto [end, error] = std::from_chars(digits.data(), last, number);
+    const auto [end, error] = std::from_chars(first, last, number);
     if (error != std::errc() || end != last || !std::isfinite(number)) ThrowNotA(kind, text);
     return number;
 }
