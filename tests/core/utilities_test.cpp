@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/game_player_prefs.hpp"
+#include "core/util/action_invoke_extension.hpp"
 #include "core/util/animator_extension.hpp"
 #include "core/util/audio_mixer_extension.hpp"
 #include "core/util/behaviour_extension.hpp"
@@ -149,6 +150,17 @@ TEST_F(Utilities, TimersAndFinishedAnimationsCallBackOnce) {
     RunSeconds(1);
     EXPECT_TRUE(AnimatorExtension::IsAnimationFinished(animator, "Open"));
     EXPECT_THAT(calls, ElementsAre("at once", "timer", "28"));
+}
+
+TEST_F(Utilities, EachListenerOfAGuardedInvocationIsCalledWhateverTheOthersThrow) {
+    Event<int> event;
+    Texts calls;
+    event.Add([&](int value) { calls.push_back("first " + std::to_string(value)); });
+    event.Add([](int) { throw std::runtime_error("second fails"); });
+    event.Add([&](int value) { calls.push_back("third " + std::to_string(value)); });
+    ActionInvokeExtension::TryInvoke(event, 7);
+    EXPECT_THAT(calls, ElementsAre("first 7", "third 7"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("second fails")));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "content/common/loading_view.hpp"
 #include "engine/scene/scenes.hpp"
-#include "ui/action_invoke_extension.hpp"
 #include "ui/orientation/orientation_fixes.hpp"
 #include "ui/orientation/switch_orientation_screen.hpp"
 #include "ui/ui_test.hpp"
@@ -154,17 +153,6 @@ TEST_F(Orientations, LayoutsFollowTheScreenOnceForEachTurn) {
         EXPECT_EQ(scaled.GetTransform().LocalScale(), Vec3(portrait ? 1 : 0.56f));
         EXPECT_EQ(TakeInfos().size(), 3);
     }
-}
-
-TEST_F(Orientations, EachListenerOfAGuardedInvocationIsCalledWhateverTheOthersThrow) {
-    Event<int> event;
-    Texts calls;
-    event.Add([&](int value) { calls.push_back("first " + std::to_string(value)); });
-    event.Add([](int) { throw std::runtime_error("second fails"); });
-    event.Add([&](int value) { calls.push_back("third " + std::to_string(value)); });
-    ActionInvokeExtension::TryInvoke(event, 7);
-    EXPECT_THAT(calls, ElementsAre("first 7", "third 7"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("second fails")));
 }
 
 }  // namespace

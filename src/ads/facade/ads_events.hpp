@@ -1,37 +1,39 @@
 #pragma once
 
-#include <any>
-
 #include "ads/facade/ads_types.hpp"
-#include "core/prelude.hpp"
+#include "core/events/module_event.hpp"
 
 namespace game {
 
 /// The three events of every request, on the scene's bus and then on the application's. Reached through AdsManager.
 class AdsEvents {
+    using BeforeShow = ModuleEvent<AdsEventId::OnBeforeShow, BeforeShowAdsInfo>;
+    using AfterValidate = ModuleEvent<AdsEventId::OnAfterValidate, AfterValidateAdsInfo>;
+    using AfterShow = ModuleEvent<AdsEventId::OnAfterShow, AfterShowAdsInfo>;
+
 public:
     /// What a Register returns, and its Remove takes.
-    using Listener = Callback<const std::any&>;
+    using Listener = BeforeShow::Handle;
 
-    static Listener RegisterOnBeforeShow(Callback<const BeforeShowAdsInfo&> callback);
-    static Listener RegisterPersistentOnBeforeShow(Callback<const BeforeShowAdsInfo&> callback);
-    static void RemoveOnBeforeShow(const Listener& listener);
-    static void RemovePersistentOnBeforeShow(const Listener& listener);
+    static constexpr auto RegisterOnBeforeShow = BeforeShow::Register;
+    static constexpr auto RegisterPersistentOnBeforeShow = BeforeShow::RegisterPersistent;
+    static constexpr auto RemoveOnBeforeShow = BeforeShow::Remove;
+    static constexpr auto RemovePersistentOnBeforeShow = BeforeShow::RemovePersistent;
 
-    static Listener RegisterOnAfterValidate(Callback<const AfterValidateAdsInfo&> callback);
-    static Listener RegisterPersistentOnAfterValidate(Callback<const AfterValidateAdsInfo&> callback);
-    static void RemoveOnAfterValidate(const Listener& listener);
-    static void RemovePersistentOnAfterValidate(const Listener& listener);
+    static constexpr auto RegisterOnAfterValidate = AfterValidate::Register;
+    static constexpr auto RegisterPersistentOnAfterValidate = AfterValidate::RegisterPersistent;
+    static constexpr auto RemoveOnAfterValidate = AfterValidate::Remove;
+    static constexpr auto RemovePersistentOnAfterValidate = AfterValidate::RemovePersistent;
 
-    static Listener RegisterOnAfterShow(Callback<const AfterShowAdsInfo&> callback);
-    static Listener RegisterPersistentOnAfterShow(Callback<const AfterShowAdsInfo&> callback);
-    static void RemoveOnAfterShow(const Listener& listener);
-    static void RemovePersistentOnAfterShow(const Listener& listener);
+    static constexpr auto RegisterOnAfterShow = AfterShow::Register;
+    static constexpr auto RegisterPersistentOnAfterShow = AfterShow::RegisterPersistent;
+    static constexpr auto RemoveOnAfterShow = AfterShow::Remove;
+    static constexpr auto RemovePersistentOnAfterShow = AfterShow::RemovePersistent;
 
 protected:
-    static void PostOnBeforeShow(const BeforeShowAdsInfo& info);
-    static void PostOnAfterValidate(const AfterValidateAdsInfo& info);
-    static void PostOnAfterShow(const AfterShowAdsInfo& info);
+    static constexpr auto PostOnBeforeShow = BeforeShow::PostOnBoth;
+    static constexpr auto PostOnAfterValidate = AfterValidate::PostOnBoth;
+    static constexpr auto PostOnAfterShow = AfterShow::PostOnBoth;
 };
 
 }  // namespace game

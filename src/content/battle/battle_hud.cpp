@@ -1,8 +1,8 @@
 #include "content/battle/battle_hud.hpp"
 
-#include "battle/modes/joystick_setup.hpp"
 #include "content/kit/kit.hpp"
 #include "content/kit/views.hpp"
+#include "screens/hud/joystick_setup.hpp"
 #include "screens/hud/popup_pause_manager.hpp"
 #include "ui/joystick/keyboard_finger.hpp"
 

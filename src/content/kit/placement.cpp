@@ -13,6 +13,10 @@ engine::Layout& Fitted(SceneObject& object, Kind kind, float spacing) {
 
 }  // namespace
 
+void PlaceByOrientation::Apply(bool portrait) {
+    Place(GetObject(), Anchor::Center, portrait ? m_portrait : m_landscape);
+}
+
 SceneObject& Node(SceneObject& parent, std::string name, Vec2 size) {
     return Resize(parent.AddChild(std::move(name)), size);
 }

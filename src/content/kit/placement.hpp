@@ -3,6 +3,7 @@
 #include "core/prelude.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "ui/orientation/orientation_fixes.hpp"
 
 namespace game::kit {
 
@@ -37,6 +38,18 @@ Widget& Stretch(Widget& widget, const Margins& margins = {}) {
     RectTransform::Of(widget).Stretch(margins);
     return widget;
 }
+
+/// Puts its object's centre at one of two offsets from its parent's, by the screen's shape.
+class PlaceByOrientation final : public FixWithScreenOrientation {
+public:
+    PlaceByOrientation(Vec2 portrait, Vec2 landscape) : m_portrait(portrait), m_landscape(landscape) {}
+
+private:
+    void Apply(bool portrait) override;
+
+    Vec2 m_portrait;
+    Vec2 m_landscape;
+};
 
 /// An empty rectangle: a holder, or a gap in a row or column.
 SceneObject& Node(SceneObject& parent, std::string name, Vec2 size = {});

@@ -6,7 +6,6 @@
 #include "engine/tween/tween.hpp"
 #include "screens/rewards/popup_prize_manager_v2.hpp"
 #include "screens/rewards/prize_cells.hpp"
-#include "ui/orientation/orientation_fixes.hpp"
 
 namespace game {
 namespace {
@@ -16,18 +15,6 @@ namespace Anchor = kit::Anchor;
 constexpr Vec2 kCellSize{220, 220};
 constexpr Vec2 kOfferSize{500, 148};
 constexpr Vec2 kRefusalSize{380, 104};
-
-/// Stands at one of two places, by the screen's shape.
-class PlaceByOrientation final : public FixWithScreenOrientation {
-public:
-    Vec2 portraitPlace;
-    Vec2 landscapePlace;
-
-private:
-    void Apply(bool portrait) override {
-        kit::PlaceCenter(GetObject(), Anchor::Center, portrait ? portraitPlace : landscapePlace);
-    }
-};
 
 /// A prize springs out of its chest.
 class Reveal final : public Component {
@@ -45,10 +32,7 @@ private:
 };
 
 SceneObject& Region(SceneObject& parent, std::string name, Vec2 portrait, Vec2 landscape) {
-    auto& region = kit::Node(parent, std::move(name)).Add<PlaceByOrientation>();
-    region.portraitPlace = portrait;
-    region.landscapePlace = landscape;
-    return region.GetObject();
+    return kit::Node(parent, std::move(name)).Add<kit::PlaceByOrientation>(portrait, landscape).GetObject();
 }
 
 /// An empty picture on a card, with rays behind.

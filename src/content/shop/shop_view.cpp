@@ -5,7 +5,6 @@
 #include "content/setup/setup_kit.hpp"
 #include "screens/shop/popup_shop_manager.hpp"
 #include "screens/shop/shop_tab.hpp"
-#include "ui/orientation/orientation_fixes.hpp"
 
 namespace game {
 namespace {
@@ -15,18 +14,6 @@ namespace Anchor = kit::Anchor;
 constexpr Vec2 kShelfSize{992, 620};
 constexpr Vec2 kCellSize{452, 266};
 constexpr Vec2 kPriceSize{236, 104};
-
-/// Puts its object at one of two offsets from the middle of the screen.
-class PlaceByOrientation final : public FixWithScreenOrientation {
-public:
-    PlaceByOrientation(Vec2 portrait, Vec2 landscape) : m_portrait(portrait), m_landscape(landscape) {}
-
-private:
-    void Apply(bool portrait) override { kit::Place(GetObject(), Anchor::Center, portrait ? m_portrait : m_landscape); }
-
-    Vec2 m_portrait;
-    Vec2 m_landscape;
-};
 
 /// The text is left for the code to fill.
 engine::Button& PriceButton(SceneObject& face, const char* name, const char* icon, kit::Tone tone, float y) {
@@ -82,9 +69,9 @@ template <class Kind>
 void AddTab(SceneObject& root, SceneObject& tabButtons, ViewTab& tabs) {
     SceneObject& page = kit::Layer(root, std::string(Kind::kTitle) + " Page");
     CharacterPreviewer_Skeletal& fighter = AddCharacterPreview(page, 620);
-    fighter.GetObject().Add<PlaceByOrientation>(Vec2(0, 340), Vec2(-530, -60));
+    fighter.GetObject().Add<kit::PlaceByOrientation>(Vec2(0, 340), Vec2(-530, -60));
     const kit::ScrollParts shelf = kit::ScrollGrid(page, kShelfSize, kCellSize);
-    shelf.panel.GetObject().Add<PlaceByOrientation>(Vec2(0, -470), Vec2(428, -76));
+    shelf.panel.GetObject().Add<kit::PlaceByOrientation>(Vec2(0, -470), Vec2(428, -76));
     shelf.cells.Get<engine::Layout>()->alignment = Anchor::TopLeft;
 
     auto& tab = page.Add<ShopTab<Kind>>();
@@ -104,10 +91,10 @@ void BuildShop(SceneObject& root) {
     shop.viewAnim = StageScreen(root, {0.5f, 0.7f}, kit::Order::Popup);
     engine::Label& title = kit::Text(root, "shop_title", 104, 760);
     title.style.color = palette::Sun;
-    title.GetObject().Add<PlaceByOrientation>(Vec2(0, 730), Vec2(-530, 325));
+    title.GetObject().Add<kit::PlaceByOrientation>(Vec2(0, 730), Vec2(-530, 325));
 
     SceneObject& tabButtons = kit::Row(root, 132, 24);
-    tabButtons.Add<PlaceByOrientation>(Vec2(0, -76), Vec2(380, 314));
+    tabButtons.Add<kit::PlaceByOrientation>(Vec2(0, -76), Vec2(380, 314));
     shop.viewTab = root.Add<ViewTab>();
     AddTab<SkinKind>(root, tabButtons, *shop.viewTab);
     AddTab<WeaponKind>(root, tabButtons, *shop.viewTab);

@@ -21,6 +21,24 @@ float ReferenceAngle(std::optional<float> given, const b2Body& connected, const 
     return ToRadians(given ? present + DeltaAngle(present, *given) : present);
 }
 
+/// Anchored where the link says. Box2D's kinds of joint share these fields, but no base that holds them; `link` is a
+/// Joint::Link, which only a joint may name.
+template <class Definition>
+Definition Anchored(const auto& link) {
+    Definition definition;
+    definition.localAnchorA = ToMetres(link.connectedAnchor);
+    definition.localAnchorB = ToMetres(link.ownAnchor);
+    return definition;
+}
+
+/// Also holds the bodies at the given angle to each other, or else at the present one.
+template <class Definition>
+Definition Angled(const auto& link, std::optional<float> referenceAngle) {
+    auto definition = Anchored<Definition>(link);
+    definition.referenceAngle = ReferenceAngle(referenceAngle, link.connected, link.own);
+    return definition;
+}
+
 }  // namespace
 
 float Joint::Gap() const {
@@ -69,10 +87,7 @@ void Joint::LetGo() {
 }
 
 b2Joint* HingeJoint::TakeHold(const Link& link) {
-    b2RevoluteJointDef definition;
-    definition.localAnchorA = ToMetres(link.connectedAnchor);
-    definition.localAnchorB = ToMetres(link.ownAnchor);
-    definition.referenceAngle = ReferenceAngle(referenceAngle, link.connected, link.own);
+    auto definition = Angled<b2RevoluteJointDef>(link, referenceAngle);
     return Create(definition, link);
 }
 
@@ -83,17 +98,12 @@ void HingeJoint::ApplyTunables(b2Joint& joint) {
 }
 
 b2Joint* FixedJoint::TakeHold(const Link& link) {
-    b2WeldJointDef definition;
-    definition.localAnchorA = ToMetres(link.connectedAnchor);
-    definition.localAnchorB = ToMetres(link.ownAnchor);
-    definition.referenceAngle = ReferenceAngle(referenceAngle, link.connected, link.own);
+    auto definition = Angled<b2WeldJointDef>(link, referenceAngle);
     return Create(definition, link);
 }
 
 b2Joint* DistanceJoint::TakeHold(const Link& link) {
-    b2DistanceJointDef definition;
-    definition.localAnchorA = ToMetres(link.connectedAnchor);
-    definition.localAnchorB = ToMetres(link.ownAnchor);
+    auto definition = Anchored<b2DistanceJointDef>(link);
     definition.length = distance ? ToMetres(*distance)
                                  : b2Distance(link.connected.GetWorldPoint(definition.localAnchorA),
                                               link.own.GetWorldPoint(definition.localAnchorB));

@@ -38,6 +38,15 @@ void HandleWeapon(const std::string& id, int versionIndex, SceneObject& ragdoll)
     ragdoll.Get<WeaponManager>()->EquipWeapon(weapon.Instantiate<Weapon>());
 }
 
+/// Puts on the skin, colour and weapon, for a player and the computer alike. The version is a player's index, or the
+/// opponent's.
+void Dress(SceneObject& ragdoll, const std::string& skinId, const std::string& colorId, const std::string& weaponId,
+           int versionIndex) {
+    HandleColor(colorId, ragdoll);
+    HandleSkin(skinId, versionIndex, ragdoll);
+    HandleWeapon(weaponId, versionIndex, ragdoll);
+}
+
 void HandlePlayerInput(SceneObject& ragdoll, Joystick& joystick) {
     GetComponentManaged<PlayerInput>(ragdoll)->SetJoystick(joystick);
 }
@@ -74,9 +83,7 @@ SceneObject& RagdollBuilder::BuildRagdollPlayer(int playerIndex, const std::stri
                                                 Color hpFillColor) const {
     SceneObject& ragdoll = ragdollCharacterPrefab().Instantiate();
     GetComponentManaged<PlayerInputOrAISwitcher>(ragdoll)->SwitchToPlayerInput();
-    HandleColor(colorId, ragdoll);
-    HandleSkin(skinId, playerIndex, ragdoll);
-    HandleWeapon(weaponId, playerIndex, ragdoll);
+    Dress(ragdoll, skinId, colorId, weaponId, playerIndex);
     HandlePlayerInput(ragdoll, joystick);
     ImportPlayerHPFromGameConfig(ragdoll);
     ChangeHpFillColor(ragdoll, hpFillColor);
@@ -88,9 +95,7 @@ SceneObject& RagdollBuilder::BuildRagdollAI(int cpuLevel, const std::string& ski
                                             Color hpFillColor) const {
     SceneObject& ragdoll = ragdollCharacterPrefab().Instantiate();
     GetComponentManaged<PlayerInputOrAISwitcher>(ragdoll)->SwitchToAI();
-    HandleColor(colorId, ragdoll);
-    HandleSkin(skinId, kOpponentVersion, ragdoll);
-    HandleWeapon(weaponId, kOpponentVersion, ragdoll);
+    Dress(ragdoll, skinId, colorId, weaponId, kOpponentVersion);
     HandleAI(ragdoll, std::move(target));
     HandleCpuLevel(ragdoll, cpuLevel);
     ChangeHpFillColor(ragdoll, hpFillColor);

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/single_instance.hpp"
+#include "core/util/action_invoke_extension.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/progress_indicator.hpp"
-#include "ui/action_invoke_extension.hpp"
 #include "ui/settings_asset.hpp"
 #include "ui/views/view_anim.hpp"
 

@@ -1,4 +1,4 @@
-#include "battle/modes/joystick_setup.hpp"
+#include "screens/hud/joystick_setup.hpp"
 
 #include "data/setup/battle_selections.hpp"
 #include "engine/ui/layout.hpp"
