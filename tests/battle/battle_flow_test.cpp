@@ -247,6 +247,17 @@ TEST_F(BattleFlow, APauseStopsTimeUntilResumeOrHome) {
     EXPECT_THAT(TakeJournal(), Contains(testing::StartsWith("quit_battle_to_home")).Times(1));
 }
 
+TEST_F(BattleFlow, TheBackKeyPausesAndResumes) {
+    Start("One Player");
+    ASSERT_TRUE(RunUntil([] { return engine::Inspection::FindPressable("Pause") != nullptr; }));
+    for (const float scale : {0.0f, 1.0f}) {
+        for (const bool down : {true, false}) State<engine::Input>().Push(engine::KeyEvent{engine::Key::Escape, down});
+        RunSeconds(0.5);
+        EXPECT_EQ(Time::Scale(), scale);
+        EXPECT_EQ(Shows("Resume"), scale == 0);
+    }
+}
+
 TEST_F(BattleFlow, TwoPlayersSteerAtOnceAndNothingIsPaidAtTheEnd) {
     State<GameConfigLibrary>().enableCoinInTwoPlayer = false;
     MapSetupDI::mapIndex() = 2;

@@ -61,6 +61,26 @@ TEST_F(MainMenu, QuitsAtASecondBackPressWithinASecond) {
     EXPECT_EQ(engine::Application::ExitStatus(), 0);
 }
 
+TEST_F(MainMenu, TheBackKeyClosesAnOpenScreenOrPopupBeforeItOffersToQuit) {
+    GoTo("Main Menu");
+    Tap("1 Player");
+    const Ref<ViewAnim> setup = ViewResources::Instance().GetView(MainMenuViewManager::kOnePlayerSetup);
+    ASSERT_TRUE(setup->IsOpened());
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_TRUE(setup->IsClosed());
+    EXPECT_THAT(Shown(), Not(Contains("Click again to exit game")));
+
+    Tap("Settings");
+    ASSERT_TRUE(CanTap("Music"));
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_FALSE(CanTap("Music"));
+    EXPECT_THAT(Shown(), Not(Contains("Click again to exit game")));
+    PressBack();
+    EXPECT_THAT(Shown(), Contains("Click again to exit game"));
+}
+
 TEST_F(MainMenu, TheTwoPlayerSetupIsInLandscapeUntilItCloses) {
     GoTo("Main Menu");
     const Ref<ViewAnim> setup = ViewResources::Instance().GetView("choose character two player");

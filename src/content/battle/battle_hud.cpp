@@ -62,7 +62,7 @@ std::pair<Joystick&, Joystick&> AddSticks(SceneObject& parent, Players players) 
 }
 
 engine::Button& AddPauseButton(SceneObject& parent) {
-    return kit::Place(kit::IconButton(parent, "Pause", "pause"), Anchor::TopRight, Vec2(-kit::kEdge));
+    return kit::OnBackKey(kit::Place(kit::IconButton(parent, "Pause", "pause"), Anchor::TopRight, Vec2(-kit::kEdge)));
 }
 
 engine::Label& AddCountdownLabel(SceneObject& parent) {
@@ -75,7 +75,7 @@ PopupPauseManager& AddPausePopup(SceneObject& root) {
     const auto popup = kit::Popup(root, "battle_paused");
     auto& manager = root.Add<PopupPauseManager>();
     manager.viewAnim = popup.view;
-    manager.buttonResume = kit::Button(popup.column, "battle_resume", "play", kit::Leaf);
+    manager.buttonResume = kit::OnBackKey(kit::Button(popup.column, "battle_resume", "play", kit::Leaf));
     manager.buttonReturnToMainMenu = kit::Button(popup.column, "battle_home", "home", kit::Sky);
     return manager;
 }

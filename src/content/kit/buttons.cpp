@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.hpp"
 #include "engine/sound/sound_manager.hpp"
+#include "ui/views/back_key_button.hpp"
 
 namespace game::kit {
 namespace {
@@ -67,6 +68,11 @@ void MakePressable(engine::Selectable& control, engine::Image& face) {
 void ClickWhenPressed(engine::Selectable& control) {
     control.onPressed.Add(control,
                           [] { engine::SoundManager::Play({.clip = "ui/click", .group = engine::SoundGroup::Ui}); });
+}
+
+engine::Button& OnBackKey(engine::Button& button) {
+    button.GetObject().Add<BackKeyButton>();
+    return button;
 }
 
 SceneObject& FaceOf(const engine::Selectable& control) {

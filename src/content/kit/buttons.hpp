@@ -28,6 +28,8 @@ void Dress(engine::Selectable& control, Tone tone);
 /// Makes a control sink and click, with `face` as what sinks.
 void MakePressable(engine::Selectable& control, engine::Image& face);
 void ClickWhenPressed(engine::Selectable& control);
+/// Lets the back key press it while a finger could.
+engine::Button& OnBackKey(engine::Button& button);
 
 /// What sinks with the button.
 SceneObject& FaceOf(const engine::Selectable& control);

@@ -73,7 +73,7 @@ PopupParts PopupFrame(SceneObject& root, const std::string& titleKey, Tone tone,
 }
 
 engine::Button& CloseButton(const PopupParts& popup) {
-    return PlaceCenter(IconButton(popup.header, "Close", "close", Coral, 116), Anchor::Right, {-34, -16});
+    return OnBackKey(PlaceCenter(IconButton(popup.header, "Close", "close", Coral, 116), Anchor::Right, {-34, -16}));
 }
 
 }  // namespace game::kit

@@ -81,7 +81,7 @@ void AddPrizeAnswers(PopupPrizeManagerV2& popup, SceneObject& answers) {
     SceneObject& offer = kit::Column(answers, kOfferSize.x, 24);
     popup.moreKey = offer;
     popup.buttonWatchAds = kit::Button(offer, "prize_more_keys", "video", kit::Leaf, kOfferSize);
-    popup.buttonNoThanks = kit::Button(offer, "reward_no_thanks", kit::Night, kRefusalSize);
+    popup.buttonNoThanks = kit::OnBackKey(kit::Button(offer, "reward_no_thanks", kit::Night, kRefusalSize));
     popup.buttonOk = kit::Button(answers, "answer_ok", kit::Leaf, kOfferSize);
 }
 
@@ -106,7 +106,7 @@ PopupClaimSkin& AddClaimPopup(SceneObject& root) {
     claim.viewAnim = popup.view;
     claim.skinIcon = Showcase(popup.column, 310, kit::Sky);
     claim.buttonClaim = kit::Button(popup.column, "claim_skin", "video", kit::Leaf, kOfferSize);
-    kit::Closes(kit::Button(popup.column, "reward_no_thanks", kit::Slate, kRefusalSize), popup.view);
+    kit::Closes(kit::OnBackKey(kit::Button(popup.column, "reward_no_thanks", kit::Slate, kRefusalSize)), popup.view);
     popup.header.SetSiblingIndex(popup.column.ChildCount());  // Over the rays.
     return claim;
 }

@@ -7,9 +7,9 @@ namespace game {
 ViewAnim& StageScreen(SceneObject& root, Vec2 raysCenter, int order) {
     ViewAnim& view = kit::FullScreen(root, order);
     kit::Sunburst(root, raysCenter);
-    kit::Closes(
-        kit::Place(kit::IconButton(root, "Close", "close", kit::Coral), kit::Anchor::TopRight, Vec2(-kit::kEdge)),
-        view);
+    kit::Closes(kit::OnBackKey(kit::Place(kit::IconButton(root, "Close", "close", kit::Coral), kit::Anchor::TopRight,
+                                          Vec2(-kit::kEdge))),
+                view);
     return view;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/orientation/switch_orientation_screen.hpp"
 #include "ui/toasts/toast_multiple.hpp"
 #include "ui/transition/scene_transitioner.hpp"
+#include "ui/views/back_key_button.hpp"
 #include "ui/views/view_resources.hpp"
 
 namespace game {
@@ -49,7 +50,8 @@ void MainMenuViewManager::OnStart() {
 }
 
 void MainMenuViewManager::OnFrame() {
-    if (State<engine::Input>().WentDown(engine::Key::Escape)) WantExitGame();
+    // A screen or popup that is open takes the back key for its own way back.
+    if (State<engine::Input>().WentDown(engine::Key::Escape) && !BackKeyButton::TakesThePress()) WantExitGame();
 }
 
 void MainMenuViewManager::OnTransitionEnd() const {
