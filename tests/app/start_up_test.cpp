@@ -53,6 +53,14 @@ protected:
         return false;
     }
 
+    [[nodiscard]] bool ShowsWithin(double secondsFromLaunch, const std::string& text) {
+        while (Time::RealNow() < secondsFromLaunch) {
+            game->RunFrame();
+            if (std::ranges::count(engine::Inspection::Texts(), text) > 0) return true;
+        }
+        return false;
+    }
+
     engine::TemporaryFolder folder;
     Texts errors;
     Texts scenes;
@@ -142,6 +150,11 @@ TEST_F(StartUp, EachDamagedDataFileIsKeptOrMadeAgain) {
 
             Start();
             ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+            const bool setAside =
+                std::ranges::any_of(fs::recursive_directory_iterator(folder.Path()), [](const auto& entry) {
+                    return entry.path().filename().string().find(".damaged") != std::string::npos;
+                });
+            EXPECT_EQ(ShowsWithin(7, "A damaged save was kept aside, and a new one begun."), setAside);
             game.reset();
             if (name.ends_with(".db") && name != "UserData/guest.db") continue;
             if (name == "analytics.jsonl") {
