@@ -4,6 +4,7 @@
 #include "ragdoll/damage/collision_kill_character.hpp"
 #include "ragdoll/damage/collision_send_damage.hpp"
 #include "ragdoll/damage/damageable_mask.hpp"
+#include "ragdoll/damage/ragdoll_part_take_damage_effect.hpp"
 #include "ragdoll/looks/ragdoll_part_graphic.hpp"
 #include "support/fighter_test.hpp"
 
@@ -64,12 +65,13 @@ TEST_F(Damage, AMaskLooksNoFurtherThanItsDirectParent) {
 TEST_F(Damage, AHitPartFlashesAndASecondHitStartsAgain) {
     const SceneObject& part = SpawnFighter().parts->BodyPart().GetObject();
     const RagdollPartGraphic& graphic = *part.Get<RagdollPartGraphic>();
+    const Color flash = part.Get<RagdollPartTakeDamageEffect>()->effectColor;
     for (int hit = 0; hit < 2; ++hit) {
         part.Get<Damageable>()->TakeDamage(1);
         RunFrames();
-        EXPECT_EQ(graphic.spriteRenderer->color, Color::Hex(0xff0000));
+        EXPECT_EQ(graphic.spriteRenderer->color, flash);
         RunSeconds(0.325);
-        EXPECT_NEAR(graphic.spriteRenderer->color.b, graphic.originColor.b / 2, 0.03f);
+        EXPECT_NEAR(graphic.spriteRenderer->color.b, (graphic.originColor.b + flash.b) / 2, 0.03f);
     }
     RunSeconds(0.35);
     EXPECT_EQ(graphic.spriteRenderer->color, graphic.originColor);

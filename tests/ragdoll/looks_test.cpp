@@ -1,5 +1,6 @@
 #include "engine/draw/camera.hpp"
 #include "engine/draw/picture.hpp"
+#include "ragdoll/damage/ragdoll_part_take_damage_effect.hpp"
 #include "ragdoll/looks/bones.hpp"
 #include "ragdoll/looks/ragdoll_part_graphic_manager.hpp"
 #include "ragdoll/looks/skin.hpp"
@@ -33,9 +34,10 @@ TEST_F(Looks, BothWaysOfDrawingFollowThePartsAndFlashButASuitKeepsItsColours) {
         EXPECT_EQ(graphics.skeletalSkin->IsActiveAndEnabled(), skeletal);
         EXPECT_NE(graphics.listPartGraphic.back()->spriteRendererOutline->IsEnabled(), skeletal);
 
-        fighter.parts->GetPartById("leg right lower")->GetObject().Get<Damageable>()->TakeDamage(1);
+        const SceneObject& leg = fighter.parts->GetPartById("leg right lower")->GetObject();
+        leg.Get<Damageable>()->TakeDamage(1);
         RunFrames();
-        EXPECT_EQ(SeenAt(fighter, "leg right lower"), Color::Hex(0xff0000));
+        EXPECT_EQ(SeenAt(fighter, "leg right lower"), leg.Get<RagdollPartTakeDamageEffect>()->effectColor);
         EXPECT_EQ(SeenAt(fighter, "leg left lower"), calm);
         RunSeconds(0.7);
         EXPECT_EQ(SeenAt(fighter, "leg right lower"), calm);

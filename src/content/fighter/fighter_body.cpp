@@ -25,6 +25,8 @@ constexpr float kNoLimit = 0;
 /// Weight and grip are all that stop a fighter once the stick is let go. With less it skates.
 constexpr float kGravityScale = 1.4f;
 constexpr float kFriction = 0.6f;
+/// Deeper than pure red, so that a hit also shows on the coral, pink and orange fighters.
+constexpr auto kHitFlash = engine::Color::Hex(0xc8102e);
 
 struct PartSpec {
     std::string id;
@@ -62,7 +64,7 @@ SceneObject& AddPart(SceneObject& root, const PartSpec& spec) {
     root.Get<RagdollPartManager>()->listPart.emplace_back(part);
     AddGraphic(object, spec);
     object.Add<DamageableMask>();
-    object.Add<RagdollPartTakeDamageEffect>();
+    object.Add<RagdollPartTakeDamageEffect>().effectColor = kHitFlash;
     return object;
 }
 
