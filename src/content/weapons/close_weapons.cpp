@@ -80,14 +80,15 @@ void BuildFlyingGlove(SceneObject& root) {
     engine::SpriteRenderer& art = effect_kit::AddSprite(root, "boxing gloves", fighter::kTrailOrder + 1);
     engine::TrailRenderer& exhaust = effect_kit::AddRibbon(root, palette::Sun, 1.3f, 0.18f);
 
-    // Once it has landed it is litter, and looks it.
+    // Once it has landed it is litter, and looks it. Still swept, it would wrench the knee of a fighter who kicks it.
     auto& impulse = AddHit(root, {.minDamage = 6,
                                   .maxDamage = 12,
                                   .knockBack = 0.7f,
                                   .ignoreEnvironment = false,
                                   .bodySound = "weapons/glove_hit"});
-    impulse.onImpulseForce.Add(impulse, [&impulse, &art, &exhaust] {
+    impulse.onImpulseForce.Add(impulse, [&impulse, &body = *bullet.rigidbody2D, &art, &exhaust] {
         impulse.SetEnabled(false);
+        body.bullet = false;
         exhaust.emitting = false;
         art.color = Color::Hex(0xb9b2cc);
     });
