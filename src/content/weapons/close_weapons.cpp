@@ -59,7 +59,7 @@ GlovesInfo& DressGlove(BoxingGloves& gloves, engine::Body& body, float angle, in
     glove.collider2D = object.Get<engine::Collider>();
     glove.progressor = AddChargeGlow(art, "glove_charge");
     glove.listRenderer = object.GetAllInChildren<engine::Renderer>();
-    AddHit(object, {.minDamage = 5, .maxDamage = 16, .knockBack = 0.9f, .bodySound = "weapons/glove_hit"}, gloves);
+    AddHit(object, {.minDamage = 5.5f, .maxDamage = 17, .knockBack = 0.9f, .bodySound = "weapons/glove_hit"}, gloves);
     return glove;
 }
 
@@ -68,7 +68,7 @@ void DressBlade(DualSword& swords, engine::Body& body, float angle, const std::s
     AddArt(splayed, art);
     AddSwoosh(splayed, {3.5f, 0}, 1.3f);
     AddHit(body.GetObject(),
-           {.minDamage = 4, .maxDamage = 16, .knockBack = 0.8f, .bodySound = "weapons/dual_sword_hit"}, swords);
+           {.minDamage = 3.5f, .maxDamage = 14, .knockBack = 0.8f, .bodySound = "weapons/dual_sword_hit"}, swords);
 }
 
 void BuildFlyingGlove(SceneObject& root) {
@@ -125,7 +125,7 @@ void BuildDagger(SceneObject& root) {
     dagger.vfxSkill = streaks;
 
     AddSwoosh(root, {2.5f, 0}, 1.1f);
-    AddHit(root, {.minDamage = 9, .maxDamage = 27, .knockBack = 0.8f, .bodySound = "weapons/dagger_hit"}, dagger);
+    AddHit(root, {.minDamage = 8.5f, .maxDamage = 25.5f, .knockBack = 0.8f, .bodySound = "weapons/dagger_hit"}, dagger);
 }
 
 void BuildDualSword(SceneObject& root) {
