@@ -28,10 +28,14 @@ TEST_F(CloseWeapons, TheGlovesFlyOffLeaveTheFistsHarmlessAndComeBack) {
     for (const auto& bullet : FindAll<BoxingGlovesBullet>()) {
         EXPECT_NEAR(bullet->rigidbody2D->Velocity().x, gloves.fireForce, 0.01)
             << "nothing of the owner's is in the way";
+        EXPECT_TRUE(bullet->rigidbody2D->bullet);
     }
     Hold(1.9);
     expectWorn(false);
     EXPECT_LT(target.hp->currentHp, 100);
+    for (const auto& bullet : FindAll<BoxingGlovesBullet>()) {
+        EXPECT_FALSE(bullet->rigidbody2D->bullet) << "a landed glove is swept no more, so a kick can't wrench a knee";
+    }
     Hold(0.1);
     expectWorn(true);
 

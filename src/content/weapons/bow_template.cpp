@@ -31,7 +31,7 @@ A& AddArrow(SceneObject& root, const std::string& art, const Shape& shape, float
 
 void BuildNormalArrow(SceneObject& root) {
     auto& impulse = AddHit(
-        root, {.minDamage = 9, .maxDamage = 14, .knockBack = 0.4f, .recoil = false, .bodySound = "weapons/arrow_hit"});
+        root, {.minDamage = 11, .maxDamage = 16, .knockBack = 0.4f, .recoil = false, .bodySound = "weapons/arrow_hit"});
     auto& arrow = AddArrow<ArrowNormal>(root, "arrow", Shape::Box({3.6f, 0.3f}, {1.8f, 0}), 0.3f, 0.4f);
     arrow.collisionImpulseForce = impulse;
     arrow.rigidbody2D->angularDrag = 3;

@@ -47,7 +47,7 @@ FlailBall& AddBall(Flail& flail) {
     art.sortingOffset = fighter::kSecondFighterOffset;
     flail.effectProgressor = AddChargeGlow(art, "flail_charge");
     AddSwoosh(object, {}, 2.2f);
-    AddHit(object, {.minDamage = 9, .maxDamage = 23, .bodySound = "weapons/flail_hit"}, flail);
+    AddHit(object, {.minDamage = 10, .maxDamage = 26, .bodySound = "weapons/flail_hit"}, flail);
     return ball;
 }
 
@@ -109,7 +109,7 @@ void BuildGrapple(SceneObject& root) {
 
     AddArt(root, "grapple_launcher").sortingOffset = 1;
     AddSwoosh(root, {2.4f, 0}, 1.2f);
-    AddHit(root, {.minDamage = 5, .maxDamage = 20}, grapple);
+    AddHit(root, {.minDamage = 4.5f, .maxDamage = 18.5f}, grapple);
 }
 
 }  // namespace game

@@ -59,7 +59,7 @@ GlovesInfo& DressGlove(BoxingGloves& gloves, engine::Body& body, float angle, in
     glove.collider2D = object.Get<engine::Collider>();
     glove.progressor = AddChargeGlow(art, "glove_charge");
     glove.listRenderer = object.GetAllInChildren<engine::Renderer>();
-    AddHit(object, {.minDamage = 5, .maxDamage = 16, .knockBack = 0.9f, .bodySound = "weapons/glove_hit"}, gloves);
+    AddHit(object, {.minDamage = 5.5f, .maxDamage = 17, .knockBack = 0.9f, .bodySound = "weapons/glove_hit"}, gloves);
     return glove;
 }
 
@@ -68,7 +68,7 @@ void DressBlade(DualSword& swords, engine::Body& body, float angle, const std::s
     AddArt(splayed, art);
     AddSwoosh(splayed, {3.5f, 0}, 1.3f);
     AddHit(body.GetObject(),
-           {.minDamage = 4, .maxDamage = 16, .knockBack = 0.8f, .bodySound = "weapons/dual_sword_hit"}, swords);
+           {.minDamage = 3.5f, .maxDamage = 14, .knockBack = 0.8f, .bodySound = "weapons/dual_sword_hit"}, swords);
 }
 
 void BuildFlyingGlove(SceneObject& root) {
@@ -80,14 +80,15 @@ void BuildFlyingGlove(SceneObject& root) {
     engine::SpriteRenderer& art = effect_kit::AddSprite(root, "boxing gloves", fighter::kTrailOrder + 1);
     engine::TrailRenderer& exhaust = effect_kit::AddRibbon(root, palette::Sun, 1.3f, 0.18f);
 
-    // Once it has landed it is litter, and looks it.
+    // Once it has landed it is litter, and looks it. Still swept, it would wrench the knee of a fighter who kicks it.
     auto& impulse = AddHit(root, {.minDamage = 6,
                                   .maxDamage = 12,
                                   .knockBack = 0.7f,
                                   .ignoreEnvironment = false,
                                   .bodySound = "weapons/glove_hit"});
-    impulse.onImpulseForce.Add(impulse, [&impulse, &art, &exhaust] {
+    impulse.onImpulseForce.Add(impulse, [&impulse, &body = *bullet.rigidbody2D, &art, &exhaust] {
         impulse.SetEnabled(false);
+        body.bullet = false;
         exhaust.emitting = false;
         art.color = Color::Hex(0xb9b2cc);
     });
@@ -124,7 +125,7 @@ void BuildDagger(SceneObject& root) {
     dagger.vfxSkill = streaks;
 
     AddSwoosh(root, {2.5f, 0}, 1.1f);
-    AddHit(root, {.minDamage = 9, .maxDamage = 27, .knockBack = 0.8f, .bodySound = "weapons/dagger_hit"}, dagger);
+    AddHit(root, {.minDamage = 8.5f, .maxDamage = 25.5f, .knockBack = 0.8f, .bodySound = "weapons/dagger_hit"}, dagger);
 }
 
 void BuildDualSword(SceneObject& root) {

@@ -105,7 +105,7 @@ void BuildGuitar(SceneObject& root) {
     guitar.bulletPushTemplate = {"Push", BuildPush};
     guitar.bulletSlowTemplate = {"Slow", BuildSlow};
     AddSwoosh(root, {3.9f, 0}, 1.8f);
-    AddHit(root, {.minDamage = 6, .maxDamage = 24, .knockBack = 1.1f, .bodySound = "weapons/guitar_hit"}, guitar);
+    AddHit(root, {.minDamage = 5.5f, .maxDamage = 23, .knockBack = 1.1f, .bodySound = "weapons/guitar_hit"}, guitar);
 }
 
 }  // namespace game

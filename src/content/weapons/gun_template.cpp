@@ -33,7 +33,7 @@ B& AddBullet(SceneObject& root, const std::string& art, float radius, Hit hit) {
 }
 
 void BuildNormalBullet(SceneObject& root) {
-    AddBullet<GunBulletNormal>(root, "gun_bullet", 0.35f, {.minDamage = 5, .maxDamage = 10, .knockBack = 0.3f});
+    AddBullet<GunBulletNormal>(root, "gun_bullet", 0.35f, {.minDamage = 6, .maxDamage = 11, .knockBack = 0.3f});
     AddRibbon(root, palette::Cream, 0.6f, 0.12f);
 }
 

@@ -57,7 +57,7 @@ void BuildKatana(SceneObject& root) {
     katana.dragon = AddDragon(root, katana);
     katana.sfxSkill = {.clip = "weapons/katana_dragon"};
     AddSwoosh(root, {4.3f, 0}, 1.4f);
-    AddHit(root, {.minDamage = 5, .maxDamage = 20, .bodySound = "weapons/katana_hit"}, katana);
+    AddHit(root, {.minDamage = 4.5f, .maxDamage = 18, .bodySound = "weapons/katana_hit"}, katana);
 }
 
 }  // namespace game

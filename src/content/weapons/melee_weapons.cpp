@@ -63,7 +63,7 @@ void BuildHammer(SceneObject& root) {
     whirl.startColor = palette::Sun;
     whirl.endColor = palette::Coral.WithAlpha(0.3f);
     hammer.trailSkill = whirl;
-    AddHit(root, {.minDamage = 5, .maxDamage = 22, .knockBack = 1.15f, .bodySound = "weapons/hammer_hit"}, hammer);
+    AddHit(root, {.minDamage = 6, .maxDamage = 24, .knockBack = 1.15f, .bodySound = "weapons/hammer_hit"}, hammer);
 }
 
 void BuildLance(SceneObject& root) {

@@ -66,7 +66,7 @@ void BuildPortalGun(SceneObject& root) {
     gun.portalDoorTemplateB = {"Portal Door B", [](SceneObject& door) { BuildDoor(door, kLilac); }};
     gun.fireBulletSfx = {.clip = "weapons/portal_shot"};
     AddSwoosh(root, {3.2f, 0}, 1.4f);
-    AddHit(root, {.minDamage = 7, .maxDamage = 26}, gun);
+    AddHit(root, {.minDamage = 6, .maxDamage = 24}, gun);
 }
 
 }  // namespace game

@@ -65,7 +65,7 @@ void BuildBomb(SceneObject& root) {
     bomb.bombSpecialIcon->SetActive(false);
     bomb.bombNormalThroughPrefab = ThrownBomb(
         "bomb",
-        {.radius = 13, .push = 22, .damage = {10, 26}, .color = Color::Hex(0xff8a3d), .sound = "battle/explosion"});
+        {.radius = 13, .push = 22, .damage = {11, 28}, .color = Color::Hex(0xff8a3d), .sound = "battle/explosion"});
     bomb.bombSpecialThroughPrefab = ThrownBomb(
         "bomb_special",
         {.radius = 20, .push = 30, .damage = {18, 42}, .color = palette::Coral, .sound = "weapons/bomb_special"});
