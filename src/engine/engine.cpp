@@ -84,7 +84,8 @@ void Engine::Start(const std::string& firstScene) {
 int Engine::Run() {
     using std::chrono::steady_clock;
     auto due = steady_clock::now();
-    while (!Application::ExitStatus()) {
+    for (;;) {
+        if (const std::optional<int> status = Application::ExitStatus()) return *status;
         if (State<Config>().window) PumpWindowEvents(*this);
         if (QuitSignals::Take()) Application::Quit();
         RunFrame();
@@ -93,7 +94,6 @@ int Engine::Run() {
                        steady_clock::now());
         std::this_thread::sleep_until(due);
     }
-    return *Application::ExitStatus();
 }
 
 void Engine::RunFrame() {

@@ -50,11 +50,12 @@ std::optional<bool> EarlyAnswer(const Credentials& login) {
     if (login.userID.empty()) return Refuse("UserID cannot empty!");
     if (login.password.empty()) return Refuse("Password cannot empty!");
     if (!CheckStaysInFolder(login.userID)) return false;
-    if (!IsLoggedIn()) return std::nullopt;
+    const std::optional<std::string> current = GetCurrentUserID();
+    if (!current) return std::nullopt;
 
     const bool same = IsLoggedIn(login.userID);
     Log::Info(same ? "<color=green>Đã login rồi!</color>"
-                   : fmt::format("<color=red>Đang login vào user khác: {0}</color>", *GetCurrentUserID()));
+                   : fmt::format("<color=red>Đang login vào user khác: {0}</color>", *current));
     return same;
 }
 

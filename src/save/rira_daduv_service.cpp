@@ -29,7 +29,7 @@ Callback<> RiraDaduvService::Register(Actions& actions, Callback<> action) {
     return action;
 }
 
-void RiraDaduvService::Run(Actions actions) {
+void RiraDaduvService::Run(const Actions& actions) {
     for (const Callback<>& action : actions) {
         try {
             if (action) action();

@@ -30,7 +30,7 @@ private:
 
     static Callback<> Register(Actions& actions, Callback<> action);
     /// Takes a copy, since an action may unregister itself.
-    static void Run(Actions actions);
+    static void Run(const Actions& actions);
 
     Actions m_listOnApplicationPause;
     Actions m_listOnApplicationQuit;

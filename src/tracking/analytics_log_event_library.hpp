@@ -20,10 +20,18 @@ public:
                          bool setAllUserProperty = true);
     static void LogEvent(const std::string& name, const BoxedTable& dictParameter, bool setAllUserProperty = true);
 
-    static void PlusCoin(float amount, Text where, Text reason) { LogMoney("plus_coin", amount, where, reason); }
-    static void MinusCoin(float amount, Text where, Text reason) { LogMoney("minus_coin", amount, where, reason); }
-    static void PlusGem(float amount, Text where, Text reason) { LogMoney("plus_gem", amount, where, reason); }
-    static void MinusGem(float amount, Text where, Text reason) { LogMoney("minus_gem", amount, where, reason); }
+    static void PlusCoin(float amount, const Text& where, const Text& reason) {
+        LogMoney("plus_coin", amount, where, reason);
+    }
+    static void MinusCoin(float amount, const Text& where, const Text& reason) {
+        LogMoney("minus_coin", amount, where, reason);
+    }
+    static void PlusGem(float amount, const Text& where, const Text& reason) {
+        LogMoney("plus_gem", amount, where, reason);
+    }
+    static void MinusGem(float amount, const Text& where, const Text& reason) {
+        LogMoney("minus_gem", amount, where, reason);
+    }
 
     static void StartOnePlayer(StartOnePlayerParameter parameter);
     static void EndOnePlayer(EndOnePlayerParameter parameter);

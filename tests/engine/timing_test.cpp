@@ -1,5 +1,6 @@
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/animation/animator.hpp"
 #include "engine/async/job.hpp"
@@ -25,7 +26,7 @@ protected:
 
     template <class Wait>
     int FramesWaited(Wait wait) {
-        return FramesOf(StartAsync(Owner::None(), [](Wait copy) -> Routine { co_await copy; }(wait)));
+        return FramesOf(StartAsync(Owner::None(), [](Wait copy) -> Routine { co_await copy; }(std::move(wait))));
     }
 };
 

@@ -98,10 +98,14 @@ TYPED_TEST(SyncTest, EveryOperationHasEveryOutcomeWithAnswersFromAnotherThread) 
     const auto silent = [](auto token) { return std::optional(token); };
     const std::pair<std::function<void()>, SyncResult> failures[] = {
         {[&] { this->Serve(silent); }, Timeout},
-        {[&] { this->Serve([&](auto token) { return token.SetException(error), token; }); }, Failed},
-        {[&] { this->Serve([](auto token) { return std::optional<decltype(token)>(); }); }, Failed},
-        {[&] { this->Serve([&](auto token) -> decltype(token) { std::rethrow_exception(error); }); }, FuncSyncError},
-        {[&] { this->Serve([&](auto token) { return this->Answer(NoDataToSync), token; }); }, NoDataToSync},
+        {[&] { this->Serve([&](const auto& token) { return token.SetException(error), token; }); }, Failed},
+        {[&] { this->Serve([](const auto& token) { return std::optional<std::decay_t<decltype(token)>>(); }); },
+         Failed},
+        {[&] {
+             this->Serve([&](const auto& token) -> std::decay_t<decltype(token)> { std::rethrow_exception(error); });
+         },
+         FuncSyncError},
+        {[&] { this->Serve([&](const auto& token) { return this->Answer(NoDataToSync), token; }); }, NoDataToSync},
     };
     store.SetSyncToServerTimeout(1);
     store.SetSyncFromServerTimeout(1);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/async/token_wait.hpp"
 #include "core/config/game_player_prefs.hpp"
 #include "sdk/partners/facebook.hpp"
@@ -36,7 +38,7 @@ struct ScriptedPush final : sdk::OneSignal {
     void SetInFocusDisplay(InFocusDisplay) override {}
     void ObserveSubscription(Callback<const Subscription&> given) override { observer = given; }
     std::string PushToken() const override { return subscription.pushToken; }
-    void Change(Subscription to) { observer(subscription = to); }
+    void Change(Subscription to) { observer(subscription = std::move(to)); }
 };
 
 class Partner : public EngineTest {

@@ -95,11 +95,8 @@ int RunDuels(const Options& options) {
     return threw ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
-}  // namespace
-}  // namespace game
-
-int main(int argc, char** argv) {
-    game::Options options;
+int RunArena(int argc, char** argv) {
+    Options options;
     CLI::App command("Lets two computer fighters duel, and prints one JSON line a duel.", "arena");
     command.add_option("--seed", options.seed, "The seed of all chance (default: a new one)")->type_name("N");
     command.add_option("--duels", options.duels, "How many (default: 1)")->type_name("N")->check(CLI::PositiveNumber);
@@ -121,9 +118,22 @@ int main(int argc, char** argv) {
 
     try {
         command.parse(argc, argv);
-        return game::RunDuels(options);
+        return RunDuels(options);
     } catch (const CLI::ParseError& error) {
         return command.exit(error);
+    } catch (const std::exception& error) {
+        engine::Log::Error(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+// Whatever the setting-up of the options throws is reported like the rest.
+int main(int argc, char** argv) {
+    try {
+        return game::RunArena(argc, argv);
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
         return EXIT_FAILURE;

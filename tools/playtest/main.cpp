@@ -35,9 +35,7 @@ void Play(engine::Config config, const std::string& scene, std::istream& script)
     check();  // Quitting runs the game's code too.
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunPlaytest(int argc, char** argv) {
     engine::Config config = game::BaseConfig();
     std::string scene;
     std::string path;
@@ -57,6 +55,18 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
         return command.exit(help);
+    } catch (const std::exception& error) {
+        engine::Log::Error(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+
+// Whatever the setting-up of the options throws is reported like the rest.
+int main(int argc, char** argv) {
+    try {
+        return RunPlaytest(argc, argv);
     } catch (const std::exception& error) {
         engine::Log::Error(error.what());
         return EXIT_FAILURE;

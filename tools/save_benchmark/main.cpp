@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "app/launch.hpp"
 #include "engine/engine.hpp"
@@ -61,7 +62,9 @@ bool Run() {
     const Owned owned;
     Measure(engine, "Save", [&] { RiraDaduv::UD()->Save("Inventory/Weapons", owned); });
     RiraDaduv::UR()->Insert(RowUR("Money", "coin", 0));
-    RowUR coins = RiraDaduv::UR()->Get("Money", "coin").value();
+    std::optional<RowUR> stored = RiraDaduv::UR()->Get("Money", "coin");
+    if (!stored) return false;
+    RowUR coins = *stored;
     Measure(engine, "Commit", [&] {
         ++coins.amount;
         coins.Commit();

@@ -16,6 +16,10 @@ public:
 
     void Show() { this->GetObject().SetActive(true); }
     void Hide() { this->GetObject().SetActive(false); }
+
+private:
+    friend T;
+    YFPopup() = default;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "ads/demo/yf_popup_message.hpp"
 
+#include <utility>
+
 #include "ui/language/element_language.hpp"
 
 namespace game {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "ads/demo/yf_popup.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -19,11 +21,11 @@ public:
 
     using YFPopup::Show;
     static void Show(Text msg, Text title, Text lbMiddle, Callback<> onClickMiddle, bool staysOpen) {
-        getInstance().ShowWithMsg(msg, title, lbMiddle, onClickMiddle, staysOpen);
+        getInstance().ShowWithMsg(msg, title, lbMiddle, std::move(onClickMiddle), staysOpen);
     }
     static void Show2Btns(Text msg, Text lbLeft, Callback<> onClickLeft, Text lbRight, Callback<> onClickRight,
                           bool staysOpen) {
-        getInstance().ShowWith2Btns(msg, lbLeft, onClickLeft, lbRight, onClickRight, staysOpen);
+        getInstance().ShowWith2Btns(msg, lbLeft, std::move(onClickLeft), lbRight, std::move(onClickRight), staysOpen);
     }
     static void Show2Btns(Text msg, Text title, Text lbLeft, Callback<> onClickLeft, Text lbRight,
                           Callback<> onClickRight, bool staysOpen);

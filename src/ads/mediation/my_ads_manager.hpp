@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "ads/networks/ad_controller.hpp"
 #include "core/persistent_manager.hpp"
 
@@ -33,14 +35,16 @@ public:
     bool ShowInterstitialByWeight();
     /// The listener hears every unit's report, and the time-out if that comes first.
     void CheckReloadInterstitial(AdListener onAdLoaded, float timeOut) {
-        CheckReload(m_interstitial, onAdLoaded, timeOut);
+        CheckReload(m_interstitial, std::move(onAdLoaded), timeOut);
     }
 
     bool CanShowRewardVideo();
     /// Reports once, and only if it returns true.
     bool ShowRewardVideo(AdListener onFinish);
     bool ShowRewardVideoByWeight();
-    void CheckReloadRewardVideo(AdListener onAdLoaded, float timeOut) { CheckReload(m_rewarded, onAdLoaded, timeOut); }
+    void CheckReloadRewardVideo(AdListener onAdLoaded, float timeOut) {
+        CheckReload(m_rewarded, std::move(onAdLoaded), timeOut);
+    }
 
     bool ShowBanner();
     void HideBanner();

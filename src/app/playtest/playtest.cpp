@@ -197,7 +197,7 @@ void Playtest::Shot(const std::string& file) {
 
 void Playtest::PrintState(const std::string& nothing) {
     ExpectNothing(nothing);
-    m_output << StateReport() << std::endl;
+    m_output << StateReport() << '\n' << std::flush;
 }
 
 void Playtest::RunFrames(int count) {

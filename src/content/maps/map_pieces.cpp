@@ -245,6 +245,7 @@ void AddMapPieces(SceneObject& parent, const json& entry, const MapTheme& theme)
 
 void AddWalls(SceneObject& parent, const MapTheme& theme, const std::vector<Rect>& walls) {
     std::vector<Outline> outlines;
+    outlines.reserve(walls.size());
     for (const Rect& wall : walls) outlines.push_back(Corners(wall));
     MapTheme smooth = theme;
     smooth.friction = 0;

@@ -139,7 +139,9 @@ private:
     const Value<Index>& Read(const char* notFinished) const {
         if (!IsFinished()) throw engine::NullReference(notFinished);
         if (m_shared->exception) std::rethrow_exception(m_shared->exception);
-        return *std::get<Index>(m_shared->results);
+        const auto& result = std::get<Index>(m_shared->results);
+        if (!result) throw engine::NullReference(notFinished);
+        return *result;
     }
 
     template <std::size_t Index>

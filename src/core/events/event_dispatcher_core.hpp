@@ -27,7 +27,8 @@ public:
         if constexpr (std::is_same_v<Callback<Types...>, Listener>) {
             return m_listeners[eventID].Add(std::move(callBack));
         } else {
-            return m_listeners[eventID].Add(callBack.GetOwner(), [callBack](Arguments... arguments) {
+            const auto owner = callBack.GetOwner();
+            return m_listeners[eventID].Add(owner, [callBack = std::move(callBack)](Arguments... arguments) {
                 callBack(Convert<std::decay_t<Types>>(arguments)...);
             });
         }

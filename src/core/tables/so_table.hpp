@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ public:
     using Row = std::shared_ptr<TRow>;
     using RowList = std::vector<Row>;
 
-    SoTable() = default;
-    SoTable(SoTable&&) = default;
+    // A base of further bases, which construct it: the constructor can't be private to the final class.
+    SoTable() = default;           // NOLINT(bugprone-crtp-constructor-accessibility)
+    SoTable(SoTable&&) = default;  // NOLINT(bugprone-crtp-constructor-accessibility)
     virtual ~SoTable() = default;
 
     /// The asset, for registering at its path.
@@ -67,7 +69,10 @@ protected:
         if (auto rows = LoadListRow()) SetListRow(*std::move(rows));
     }
     std::optional<RowList> LoadListRow() const { return m_listRow; }
-    RowList& listRow() { return m_listRow.value(); }
+    RowList& listRow() {
+        if (!m_listRow) throw std::logic_error(kNotInited);
+        return *m_listRow;
+    }
 
     /// The table with its index built, or null. `index` is the member of the class Indexed that holds it.
     template <class Indexed, class Index>

@@ -11,6 +11,8 @@ namespace game {
 
 /// A table whose rows each have an id. The index is built at the first lookup.
 template <class TTable, class TRow, class TId>
+// A base of further bases, which construct it: the constructor can't be private to the final class.
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility)
 class SoTableOneId : public SoTable<TTable, TRow> {
     using Base = SoTable<TTable, TRow>;
 
@@ -22,7 +24,7 @@ public:
     static const Index& DictRow() {
         static const Index none;
         const SoTableOneId* table = Indexed();
-        return table ? *table->m_dictRow : none;
+        return table && table->m_dictRow ? *table->m_dictRow : none;
     }
 
     /// Null if no row has the id.

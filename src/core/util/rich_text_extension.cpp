@@ -9,7 +9,7 @@ namespace game::RichTextExtension {
 namespace {
 
 template <class Format>
-engine::Tween Count(engine::Label& label, double from, double to, float duration, Format format) {
+engine::Tween Count(engine::Label& label, double from, double to, float duration, const Format& format) {
     const auto show = [&label, format](double value) { label.SetText(format(value)); };
     show(from);
     return engine::Tween::Between(label, from, to, duration, show).SetEase(engine::Ease::Linear);

@@ -16,6 +16,8 @@ T PickRandom(const std::vector<T>& candidates) {
 
 /// What the game's four tables share. TTable names its resource in kPath, and TRow has a text `id`.
 template <class TTable, class TRow>
+// A base of further bases, which construct it: the constructor can't be private to the final class.
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility)
 class GameTable : public SoTableOneId<TTable, TRow, std::string> {
 public:
     /// -1 if no row has the id.

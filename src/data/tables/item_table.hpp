@@ -68,6 +68,10 @@ public:
     static auto GetRowsSingleAdsOrCoin() {
         return ItemTable::RowsWhere([](const TRow& row) { return !row.IsFree() && !row.IsEpic(); });
     }
+
+private:
+    friend TTable;
+    ItemTable() = default;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -140,7 +141,10 @@ struct Task<T>::Call : std::suspend_always {
     T await_resume() {
         promise_type& promise = task.m_coroutine.promise();
         if (promise.error) std::rethrow_exception(promise.error);
-        if constexpr (!std::is_void_v<T>) return std::move(*promise.value);
+        if constexpr (!std::is_void_v<T>) {
+            if (!promise.value) throw std::logic_error("The task ended without a value");
+            return std::move(*promise.value);
+        }
     }
 };
 

@@ -36,9 +36,9 @@ public:
     template <class Function>
         requires kFits<Function>
     Callback(const Owner& owner, Function function) {
-        m_target = std::make_shared<Target>(Target{owner, [owner, function](Args... args) mutable {
+        m_target = std::make_shared<Target>(Target{owner, [owner, function](auto&&... args) mutable {
                                                        if constexpr (std::invocable<Function&, Args...>) {
-                                                           Run(owner, function, std::forward<Args>(args)...);
+                                                           Run(owner, function, std::forward<decltype(args)>(args)...);
                                                        } else {
                                                            Run(owner, function);
                                                        }

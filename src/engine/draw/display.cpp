@@ -89,7 +89,7 @@ Display::Display() {
     // SDL takes the first renderer that works, and its own software one last.
     m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, config.window ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!m_renderer) Fail("Can't draw in the window");
-    m_textures.emplace(*m_renderer);
+    m_textures = std::make_unique<TextureCache>(*m_renderer);
     // The driver finishes starting at its first drawing.
     SDL_RenderFillRect(m_renderer.get(), nullptr);
     SDL_RenderFlush(m_renderer.get());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "engine/base/math.hpp"
 #include "engine/draw/sdl_handles.hpp"
@@ -39,7 +39,7 @@ private:
     WindowHandle m_window;
     RendererHandle m_renderer;
     TextureHandle m_target;
-    std::optional<TextureCache> m_textures;
+    std::unique_ptr<TextureCache> m_textures;
     Orientation m_orientation = Screen::GetOrientation();
     SDL_Rect m_viewport{};  ///< The screen within the window, in pixels.
     float m_pixelsPerPoint = 1;

@@ -14,7 +14,7 @@ constexpr int kOpaque = 255;
 struct Coverage {
     Coverage(int columns, int rows) : width(columns), height(rows), values(static_cast<std::size_t>(columns * rows)) {}
 
-    std::int16_t* Row(int y) { return values.data() + y * width; }
+    std::int16_t* Row(int y) { return values.data() + static_cast<std::ptrdiff_t>(y) * width; }
 
     int width;
     int height;

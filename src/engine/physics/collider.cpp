@@ -192,7 +192,7 @@ void Collider::Refilter() {
 }
 
 Affine Collider::Placement() const {
-    const Affine toWorld = GetTransform().ToWorld();
+    Affine toWorld = GetTransform().ToWorld();
     if (!m_body) return toWorld;
     const Transform& body = m_body->GetTransform();
     const Vec2 right = Normalized(Vec2(body.Right()));

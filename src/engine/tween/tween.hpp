@@ -34,15 +34,17 @@ public:
     /// Starts from what `get` answers when the tween begins, that is after its delay.
     template <class Get, class Set, class T = std::decay_t<std::invoke_result_t<Get>>>
     static Tween To(const Owner& owner, Get get, Set set, std::type_identity_t<T> end, float duration) {
-        return Tween(owner, duration, [get, set, end, start = std::optional<T>()](float progress) mutable {
-            if (!start) start = get();
-            set(progress == 1 ? end : *start + (end - *start) * progress);
-        });
+        return Tween(owner, duration,
+                     [get = std::move(get), set = std::move(set), end = std::move(end),
+                      start = std::optional<T>()](float progress) mutable {
+                         if (!start) start = get();
+                         set(progress == 1 ? end : *start + (end - *start) * progress);
+                     });
     }
 
     template <class T, class Set>
     static Tween Between(const Owner& owner, T start, std::type_identity_t<T> end, float duration, Set set) {
-        return To(owner, [start] { return start; }, std::move(set), end, duration);
+        return To(owner, [start] { return start; }, std::move(set), std::move(end), duration);
     }
 
     // These belong to the object that they change.

@@ -85,6 +85,7 @@ void DrawBox(Painter& painter, const Box& box, const Rect& rect, const Graphic::
     if (outline <= 0) return;
     const Color color = box.outlineColor.WithAlpha(box.outlineColor.a * context.tint.a);
     std::vector<LinePoint> ring;
+    ring.reserve(edge.size() + 2);
     for (const Vec2& point : edge) ring.push_back({point, outline, color});
     // Once more past the start, so that the two flat ends leave no gap on a curve.
     for (std::size_t index = 0; index < std::min<std::size_t>(2, edge.size()); ++index) {

@@ -95,6 +95,7 @@ void RagdollPartManager::SetActiveMuscle(bool value) const {
 
 std::vector<Ref<engine::Body>> RagdollPartManager::JointedBodies() const {
     std::vector<Ref<engine::Body>> bodies;
+    bodies.reserve(listPart.size());
     for (const auto& part : listPart) bodies.emplace_back(part->rigidbody2D());
     for (const auto& joint : GetObject().GetAllInChildren<engine::Joint>()) {
         const auto body = joint->GetObject().Get<engine::Body>();

@@ -10,21 +10,22 @@ void CollisionImpulseForce::IgnoreRagdollPartManager(const RagdollPartManager& r
 }
 
 void CollisionImpulseForce::OnContactBegin(const engine::Contact& contact) {
-    if (!Counts(contact) || !Push(contact)) return;
+    if (!contact.point) return;
+    const engine::ContactPoint& point = *contact.point;
+    if (!Counts(contact) || !Push(contact, point)) return;
     m_lastTimeCollisionImpulse = Time::Now();
-    onImpulseForce.Invoke(contact, impulseForceTarget.CalculateImpulse(contact.point->normalImpulse));
+    onImpulseForce.Invoke(contact, impulseForceTarget.CalculateImpulse(point.normalImpulse));
 }
 
 bool CollisionImpulseForce::Counts(const engine::Contact& contact) const {
-    if (!contact.point || Time::Now() - m_lastTimeCollisionImpulse < RestTime()) return false;
+    if (Time::Now() - m_lastTimeCollisionImpulse < RestTime()) return false;
     if (m_listIgnore.contains(contact.object)) return false;
     const SceneObject& struck = *contact.object;
     return !ignoreEnvironment || (struck.layer != LayerLibrary::Environment() && struck.tag != TagLibrary::Environment);
 }
 
-bool CollisionImpulseForce::Push(const engine::Contact& contact) const {
+bool CollisionImpulseForce::Push(const engine::Contact& contact, const engine::ContactPoint& point) const {
     constexpr auto kImpulse = engine::ForceMode::Impulse;
-    const engine::ContactPoint& point = *contact.point;
     const auto away = [&point](const ImpulseForceDataSO& data) {
         return data.CalculateImpulseForce(point.normalImpulse, engine::Normalized(point.normal));
     };

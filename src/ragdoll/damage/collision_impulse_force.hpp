@@ -49,7 +49,7 @@ private:
 
     bool Counts(const engine::Contact& contact) const;
     /// False if there was nothing to push.
-    bool Push(const engine::Contact& contact) const;
+    bool Push(const engine::Contact& contact, const engine::ContactPoint& point) const;
 
     double m_lastTimeCollisionImpulse = -999;
     std::unordered_set<Ref<SceneObject>> m_listIgnore;

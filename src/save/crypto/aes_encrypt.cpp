@@ -42,7 +42,7 @@ Bytes PerformCryptography(ByteView data, const Key& key, Direction direction) {
         EVP_CipherUpdate(context.get(), result.data(), &body, data.data(), static_cast<int>(data.size())) &&
         EVP_CipherFinal(context.get(), result.data() + body, &tail);
     if (!done) throw std::runtime_error("The data is damaged, or the key is wrong");
-    result.resize(static_cast<std::size_t>(body + tail));
+    result.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return result;
 }
 

@@ -67,7 +67,9 @@ TokenWait<DBHandle> DBInstallation::InstallOnceAsync() {
 }
 
 void DBInstallation::OnInstalled(const TokenWait<DBHandle>& opening) {
-    const TokenWait<DBHandle> installation = *std::exchange(m_twInstallAsync, std::nullopt);
+    const std::optional<TokenWait<DBHandle>> pending = std::exchange(m_twInstallAsync, std::nullopt);
+    if (!pending) return;
+    const TokenWait<DBHandle>& installation = *pending;
     if (opening.Exception()) return installation.SetException(opening.Exception());
     m_dbManager = opening.Result();
     installation.SetResult(m_dbManager);

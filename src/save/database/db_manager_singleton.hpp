@@ -49,6 +49,9 @@ public:
     static game::DBManager& DBManager() { return Instance().Installed(); }
 
 private:
+    friend TManager;
+    IDBManagerSingleton() = default;
+
     std::shared_ptr<const DBSetting> FindSetting() const override { return TSetting::Instance(); }
 };
 

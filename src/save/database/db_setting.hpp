@@ -41,6 +41,9 @@ struct IDBSetting : DBSetting {
     }
 
 private:
+    friend TSetting;
+    IDBSetting() = default;
+
     struct Found {
         std::shared_ptr<TSetting> instance;
     };

@@ -4,7 +4,7 @@
 
 namespace game::sdk {
 
-void AdSlot::Load(engine::Callback<bool> onLoaded) {
+void AdSlot::Load(const engine::Callback<bool>& onLoaded) {
     if (m_loaded || std::exchange(m_loading, true)) return;
     Service<AdSource>().Load({this, [this, onLoaded = std::move(onLoaded)](bool loaded) {
                                   if (!std::exchange(m_loading, false)) return;
@@ -14,7 +14,7 @@ void AdSlot::Load(engine::Callback<bool> onLoaded) {
                               }});
 }
 
-void AdSlot::Present(AdFormat format, engine::Callback<AdEnd> onEnd) {
+void AdSlot::Present(AdFormat format, const engine::Callback<AdEnd>& onEnd) {
     if (!std::exchange(m_loaded, false)) return onEnd(AdEnd::Failed);
     Service<AdSource>().Present(format, {this, [onEnd = std::move(onEnd)](AdEnd end) { onEnd(end); }});
 }

@@ -32,9 +32,9 @@ public:
     bool IsLoaded() const { return m_loaded; }
 
     /// Does nothing while an ad is here or on its way.
-    void Load(engine::Callback<bool> onLoaded);
+    void Load(const engine::Callback<bool>& onLoaded);
     /// Uses the ad up. Without one it fails at once.
-    void Present(AdFormat format, engine::Callback<AdEnd> onEnd);
+    void Present(AdFormat format, const engine::Callback<AdEnd>& onEnd);
     /// For a banner, which stays loaded. It appears once it has loaded.
     void SetVisible(bool visible);
     /// Drops the ad and any load in progress. An ad on the screen still reports its end.

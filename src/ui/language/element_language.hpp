@@ -24,10 +24,12 @@ public:
     void UpdateText();
 
     void SetKey(std::string key);
-    void SetKey(std::string key, TextParameter parameter) { SetKey(std::move(key), TextParameters(1, parameter)); }
+    void SetKey(std::string key, const TextParameter& parameter) {
+        SetKey(std::move(key), TextParameters(1, parameter));
+    }
     void SetKey(std::string key, std::optional<TextParameters> parameters);
     void SetGroup(LanguageGroup languageGroup);
-    void SetParameter(TextParameter parameter) { SetParameter(TextParameters(1, parameter)); }
+    void SetParameter(const TextParameter& parameter) { SetParameter(TextParameters(1, parameter)); }
     /// With none the text is shown as it stands, placeholders and all.
     void SetParameter(std::optional<TextParameters> parameters);
     const std::optional<TextParameters>& GetParameter() const { return m_paramters; }

@@ -52,7 +52,7 @@ public:
     Ref<PortalDoor> portalDoor;
     Ref<SceneObject> doorClosingVisual;
 
-    void OnConnectedDoorChanged(Ref<PortalDoor> door) { doorClosingVisual->SetActive(!door); }
+    void OnConnectedDoorChanged(const Ref<PortalDoor>& door) { doorClosingVisual->SetActive(!door); }
 
 private:
     void OnCreate() override {
