@@ -1,4 +1,6 @@
-// Times whole frames at 540 × 960, drawing and reading the picture back included, in the menus and on every map.
+// Times whole frames at 540 × 960, drawing and reading the picture back included: the menu, the setup screen, and a
+// battle with each weapon on the maps in turn. Frames behind a loading view are left out, since hiding a load is
+// what it is for; every other frame counts, the first of each screen, skill and sound among them.
 
 #include <fmt/format.h>
 
@@ -12,14 +14,20 @@
 #include "app/playtest/playtest.hpp"
 #include "data/config/game_config_library.hpp"
 #include "data/setup/battle_selections.hpp"
+#include "data/setup/character_setup_di.hpp"
+#include "data/tables/ragdoll_weapon_table.hpp"
 #include "engine/draw/picture.hpp"
 #include "engine/platform/temporary_folder.hpp"
 #include "ui/transition/scene_transitioner.hpp"
+#include "ui/views/view_anim.hpp"
 
 namespace game {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A frame longer than this is a visible hitch.
+constexpr double kHitch = 33;
 
 class Benchmark {
 public:
@@ -27,32 +35,57 @@ public:
         m_playtest.check = [this] { FinishFrame(); };
     }
 
+    void Summarise() const {
+        fmt::print("{:<14} ", "all");
+        Report(m_all);
+    }
+
     void Play(const std::vector<std::string>& steps) {
-        for (const std::string& step : steps) m_playtest.Step(step);
+        for (const std::string& step : steps) m_playtest.Step(m_step = step);
     }
 
     void Measure(const std::string& name, const std::vector<std::string>& steps) {
+        m_name = name;
         m_milliseconds.clear();
+        m_measuring = true;
         m_frameStart = Clock::now();
         Play(steps);
-        std::ranges::sort(m_milliseconds);
-        const auto at = [this](std::size_t percent) {
-            return m_milliseconds.at((m_milliseconds.size() - 1) * percent / 100);
-        };
-        fmt::print("{:<10} median {:5.1f} ms   99 % {:5.1f} ms   worst {:5.1f} ms\n", name, at(50), at(99), at(100));
+        m_measuring = false;
+        fmt::print("{:<14} ", name);
+        Report(m_milliseconds);
     }
 
 private:
+    static void Report(std::vector<double> milliseconds) {
+        std::ranges::sort(milliseconds);
+        const auto at = [&](std::size_t percent) { return milliseconds.at((milliseconds.size() - 1) * percent / 100); };
+        const auto hitches = std::ranges::count_if(milliseconds, [](double frame) { return frame > kHitch; });
+        fmt::print("median {:5.1f} ms   99 % {:5.1f} ms   worst {:5.1f} ms   over {:.0f} ms: {} of {}\n", at(50),
+                   at(99), at(100), kHitch, hitches, milliseconds.size());
+    }
+
+    static bool BehindLoadingView() {
+        const Ref<ViewAnim>& view = SceneTransitioner::Default().m_viewAnimOfThis;
+        return view && !view->IsClosed();
+    }
+
     void FinishFrame() {
         engine::Picture::OfScreen();
         const Clock::time_point now = Clock::now();
-        m_milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(now - std::exchange(m_frameStart, now)).count());
+        const double frame = std::chrono::duration<double, std::milli>(now - std::exchange(m_frameStart, now)).count();
+        if (!m_measuring || BehindLoadingView()) return;
+        m_milliseconds.push_back(frame);
+        m_all.push_back(frame);
+        if (frame > kHitch) fmt::print("  hitch of {:.1f} ms in {}, at \"{}\"\n", frame, m_name, m_step);
     }
 
     Playtest m_playtest;
     Clock::time_point m_frameStart;
+    bool m_measuring = false;
+    std::string m_name;
+    std::string m_step;
     std::vector<double> m_milliseconds;
+    std::vector<double> m_all;
 };
 
 void Run() {
@@ -68,14 +101,23 @@ void Run() {
     Benchmark benchmark(engine);
     benchmark.Play({"until button 1 Player"});
     benchmark.Measure("menu", {"wait 3"});
+    benchmark.Measure("setup", {"tap 1 Player", "wait 1",   "tap Skin",         "wait 1", "tap viking",   "wait 1",
+                                "tap cowboy",   "wait 1",   "tap Random",       "wait 1", "tap hammer",   "wait 1",
+                                "tap bow",      "wait 1",   "tap Done",         "wait 1", "tap Next Map", "wait 0.5",
+                                "tap Next Map", "wait 0.5", "tap Previous Map", "wait 1", "tap Close",    "wait 1"});
 
+    // Nobody dies, so that each weapon gets the whole time.
     State<GameConfigLibrary>().playerHP = State<GameConfigLibrary>().enemyHpMulti = 1e6f;
-    for (const auto& map : MapTable::RowsFiltered()) {
-        ++MapSetupDI::mapIndex();
+    const auto& maps = MapTable::RowsFiltered();
+    for (const auto& weapon : RagdollWeaponTable::Rows()) {
+        MapSetupDI::mapIndex() = (MapSetupDI::mapIndex() + 1) % static_cast<int>(maps.size());
+        CharacterSetupDI::SetWeaponId(0, weapon->id);
         SceneTransitioner::Default().LoadSceneAsync("One Player");
-        benchmark.Play({"until text 3"});
-        benchmark.Measure(map->id, {"wait 2", "stick 1 1 0.3", "wait 3", "release 1", "wait 3"});
+        benchmark.Measure(fmt::format("{:.9}, {}", weapon->id, maps.at(MapSetupDI::mapIndex())->id),
+                          {"until text 3", "wait 4", "stick 1 1 0.3", "wait 2", "release 1", "wait 2", "stick 1 -1 0.2",
+                           "wait 1", "release 1", "wait 2"});
     }
+    benchmark.Summarise();
 }
 
 }  // namespace
