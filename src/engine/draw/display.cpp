@@ -50,6 +50,10 @@ int RasterisedCount() {
     return State<Display>().RasterisedCount();
 }
 
+int HiddenBatchCount() {
+    return State<Display>().HiddenBatchCount();
+}
+
 Display::Video::Video() {
     [[maybe_unused]] const DriverAllocations notOurs;
     const bool window = State<Config>().window;
@@ -177,6 +181,7 @@ Vec2 Display::WindowSize() const {
 void Display::Draw() {
     Painter painter(*m_renderer, *m_textures);
     Renderer::DrawAll(painter);
+    m_hiddenCount += painter.Finish();
     m_textures->EndFrame();
 }
 

@@ -25,6 +25,7 @@ public:
     Vec2 WindowSize() const;
 
     int RasterisedCount() const { return m_textures->RasterisedCount(); }
+    int HiddenBatchCount() const { return m_hiddenCount; }
 
 private:
     struct Video {
@@ -40,6 +41,7 @@ private:
     RendererHandle m_renderer;
     TextureHandle m_target;
     std::unique_ptr<TextureCache> m_textures;
+    int m_hiddenCount = 0;
     Orientation m_orientation = Screen::GetOrientation();
     SDL_Rect m_viewport{};  ///< The screen within the window, in pixels.
     float m_pixelsPerPoint = 1;
