@@ -39,6 +39,7 @@ struct Painter::Batches {
     struct Batch {
         SDL_Texture* texture;
         SDL_Rect clip;
+        bool opaque;  ///< Untextured and without transparency, so that it needs no blending.
         std::size_t firstVertex;
         std::size_t firstIndex;
     };
@@ -79,6 +80,7 @@ int Painter::Finish() {
         const std::size_t endVertex = last ? vertices.size() : batches[index + 1].firstVertex;
         const std::size_t endIndex = last ? indices.size() : batches[index + 1].firstIndex;
         SDL_RenderSetClipRect(&m_renderer, &batch.clip);
+        SDL_SetRenderDrawBlendMode(&m_renderer, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(&m_renderer, batch.texture, &vertices[batch.firstVertex],
                            static_cast<int>(endVertex - batch.firstVertex), &indices[batch.firstIndex],
                            static_cast<int>(endIndex - batch.firstIndex));
@@ -108,10 +110,8 @@ void Painter::PopClip() {
 }
 
 bool Painter::CoversScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const {
-    // A quad, as a rectangle is drawn, whose corners are all opaque.
+    // A quad, as a rectangle is drawn.
     if (m_clips.size() > 1 || vertices.size() != 4 || !std::ranges::equal(indices, kQuad)) return false;
-    if (std::ranges::any_of(vertices, [](const SDL_Vertex& vertex) { return vertex.color.a != SDL_ALPHA_OPAQUE; }))
-        return false;
     const auto at = [&](std::size_t index) { return Vec2(vertices[index].position.x, vertices[index].position.y); };
     const Vec2 size = m_clips.front().Size();
     // Every pixel's centre must be inside, and the quad convex: then it holds the screen if it holds its corners.
@@ -246,14 +246,18 @@ void Painter::Submit(SDL_Texture* texture, const Rect& area, std::span<const Ver
         const Vec2 uv = glm::clamp((vertex.uv - area.min) / area.Size(), 0.0f, 1.0f);
         converted.push_back({{point.x, height - point.y}, ToBytes(vertex.color), {uv.x, 1 - uv.y}});
     }
-    if (!texture && CoversScreen(converted, indices)) m_batches->Hide();  // Nothing drawn before can be seen.
+    const bool opaque = !texture && std::ranges::all_of(converted, [](const SDL_Vertex& vertex) {
+        return vertex.color.a == SDL_ALPHA_OPAQUE;
+    });
+    if (opaque && CoversScreen(converted, indices)) m_batches->Hide();  // Nothing drawn before can be seen.
 
     const glm::ivec2 min = glm::round(m_clips.back().min);
     const glm::ivec2 max = glm::round(m_clips.back().max);
     const SDL_Rect clip{min.x, static_cast<int>(height) - max.y, max.x - min.x, max.y - min.y};
     auto& [batches, queued, queuedIndices, hidden] = *m_batches;
-    if (batches.empty() || batches.back().texture != texture || !SDL_RectEquals(&batches.back().clip, &clip)) {
-        batches.push_back({texture, clip, queued.size(), queuedIndices.size()});
+    if (batches.empty() || batches.back().texture != texture || batches.back().opaque != opaque ||
+        !SDL_RectEquals(&batches.back().clip, &clip)) {
+        batches.push_back({texture, clip, opaque, queued.size(), queuedIndices.size()});
     }
     const int offset = static_cast<int>(queued.size() - batches.back().firstVertex);
     queued.insert(queued.end(), converted.begin(), converted.end());

@@ -79,7 +79,7 @@ public:
 private:
     struct Batches;
 
-    /// Whether these triangles, with nothing showing through, cover all the screen.
+    /// Whether these opaque triangles cover all the screen.
     bool CoversScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const;
     void Submit(SDL_Texture* texture, const Rect& area, std::span<const Vertex> vertices, std::span<const int> indices,
                 const Affine& toScreen);
