@@ -167,6 +167,11 @@ void Display::DrawInto(SDL_Surface& surface) {
     if (result != 0) Fail("Can't read the picture");
 }
 
+void Display::Rehearse(const std::function<void(Painter&)>& draw) {
+    Painter painter(*m_renderer, *m_textures);
+    draw(painter);
+}
+
 Vec2 Display::ToScreen(Vec2 inWindow) const {
     const Vec2 pixel = inWindow * m_pixelsPerPoint - Vec2(m_viewport.x, m_viewport.y);
     return {pixel.x, static_cast<float>(m_viewport.h) - pixel.y};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/math.hpp"
@@ -19,6 +20,8 @@ public:
     void FitWindow();
     void DrawToWindow();
     void DrawInto(SDL_Surface& surface);
+    /// Lets `draw` paint, and shows none of it: the art and text it asks for are rasterised for later frames.
+    void Rehearse(const std::function<void(class Painter&)>& draw);
 
     /// From the window's coordinates to the screen's.
     Vec2 ToScreen(Vec2 inWindow) const;

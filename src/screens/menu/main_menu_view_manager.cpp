@@ -3,6 +3,7 @@
 #include "data/config/game_config_library.hpp"
 #include "engine/application.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/canvas.hpp"
 #include "screens/top_bars/popup_key_top.hpp"
 #include "tracking/analytics_log_event_library.hpp"
 #include "ui/orientation/switch_orientation_screen.hpp"
@@ -59,7 +60,10 @@ void MainMenuViewManager::OnTransitionEnd() const {
 void MainMenuViewManager::PreloadSomeView() const {
     Log::Info("Preload some view");
     for (const char* name : {kOnePlayerSetup, kTwoPlayerSetup}) {
-        ViewResources::Instance().GetViewForce(name)->CloseInstant();
+        ViewAnim& view = *ViewResources::Instance().GetViewForce(name);
+        view.CloseInstant();
+        // While the loading view is up, so that the first opening doesn't stutter.
+        engine::Canvas::Rehearse(view.GetObject());
     }
 }
 
