@@ -73,6 +73,7 @@ Engine::~Engine() {
 
 void Engine::Start(const std::string& firstScene) {
     State<Scenes>().Load(firstScene);
+    State<SoundManager>().LoadAll();
     if (State<Config>().window) {
         State<Display>();
         State<SoundManager>().OpenSpeaker();

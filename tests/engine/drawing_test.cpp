@@ -9,6 +9,7 @@
 #include "engine/platform/files.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 
 namespace game {
@@ -73,6 +74,38 @@ TEST_F(Drawing, ArtIsRasterisedAgainOnlyWhenItsSizeHasChangedMuch) {
     camera->halfHeight = 2;
     Seen({});
     EXPECT_EQ(RasterisedCount(), before + 1);
+}
+
+TEST_F(Drawing, WhatAnOpaqueFillOfTheWholeScreenCoversIsNotDrawn) {
+    AddFlag(kRed);
+    auto& canvas = Spawn<Canvas>();
+    auto& cover = canvas.GetObject().AddChild("Cover").Add<Gradient>(kBlue, kBlue);
+    RectTransform::Of(cover).SetAnchors({0, 0}, {1, 1});
+    auto& front = Spawn<Canvas>();
+    front.sortingOrder = 1;
+    auto& spot = front.GetObject().AddChild("Spot").Add<Gradient>(kRed, kRed);
+    RectTransform::Of(spot).SetAnchors({0.45f, 0.45f}, {0.55f, 0.55f});
+
+    struct Case {
+        const char* name;
+        Vec2 anchorMin;
+        float alpha;
+        bool hides;
+    };
+    // The flag lies in the middle, under the cover in every case.
+    for (const auto& [name, anchorMin, alpha, hides] :
+         {Case{"opaque, whole screen", {0, 0}, 1, true}, Case{"see-through", {0, 0}, 0.5f, false},
+          Case{"part of the screen", {0, 0.01f}, 1, false}}) {
+        SCOPED_TRACE(name);
+        RectTransform::Of(cover).SetAnchors(anchorMin, {1, 1});
+        cover.top = cover.bottom = kBlue.WithAlpha(alpha);
+        RunFrames();
+        const int before = HiddenBatchCount();
+        const Color behind = Seen({1, 0.5f});
+        EXPECT_EQ(HiddenBatchCount() > before, hides);
+        EXPECT_EQ(behind == kBlue, alpha == 1);
+        EXPECT_EQ(Seen({0, 0}), kRed);  // What is in front stays.
+    }
 }
 
 TEST_F(Drawing, PicturesFollowTheOrientationAndAreSavedAsPng) {

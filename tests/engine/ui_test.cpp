@@ -304,5 +304,32 @@ TEST_F(Ui, FramesThatOnlyMoveScaleOrFadeRasteriseAndLayOutNothing) {
     EXPECT_EQ(work(), before);
 }
 
+TEST_F(Ui, ARehearsedTreeIsShownWithoutRasterising) {
+    SceneObject& view = Node(*root, {40, 40}, {400, 400}).GetObject();
+    SceneObject& hidden = Node(view).GetObject();
+    auto& label = hidden.Add<Label>();
+    label.SetText("Later");
+    label.style = {.size = 40, .outline = 4};
+    SceneObject& faded = Node(view, {200, 200}).GetObject();
+    faded.Add<Image>(Sprite("art/icons/coin.svg"));
+    faded.Add<AlphaGroup>().alpha = 0;
+    hidden.SetActive(false);
+    Canvas::Rehearse(view);  // Before anything is drawn it is left alone.
+    EXPECT_EQ(RasterisedCount(), 0);
+
+    Picture::OfScreen();
+    const Picture empty = Picture::OfScreen();
+    Canvas::Rehearse(view);
+    EXPECT_EQ(RasterisedCount(), 3);  // The text, its outline and the art.
+    EXPECT_EQ(Picture::OfScreen().At(290, 669), empty.At(290, 669));
+
+    hidden.SetActive(true);
+    faded.Get<AlphaGroup>()->alpha = 1;
+    RunFrames();
+    const Picture shown = Picture::OfScreen();
+    EXPECT_EQ(RasterisedCount(), 3);
+    EXPECT_NE(shown.At(290, 669), empty.At(290, 669));
+}
+
 }  // namespace
 }  // namespace game

@@ -21,15 +21,27 @@ public:
 
     template <class T>
     static T& Get() {
-        static const std::size_t slot = NextSlot();
-        void* object = s_current ? s_current->m_slots[slot].load(std::memory_order_acquire) : nullptr;
+        void* object = Find<T>();
         if (!object) {
-            object = Create(slot, []() -> void* { return new T(); }, [](void* old) { delete static_cast<T*>(old); });
+            object =
+                Create(SlotOf<T>(), []() -> void* { return new T(); }, [](void* old) { delete static_cast<T*>(old); });
         }
         return *static_cast<T*>(object);
     }
 
+    /// Null if it has not been made.
+    template <class T>
+    static T* Find() {
+        return static_cast<T*>(s_current ? s_current->m_slots[SlotOf<T>()].load(std::memory_order_acquire) : nullptr);
+    }
+
 private:
+    template <class T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = NextSlot();
+        return slot;
+    }
+
     static constexpr std::size_t kSlots = 512;
 
     struct Entry {

@@ -50,6 +50,10 @@ int RasterisedCount() {
     return State<Display>().RasterisedCount();
 }
 
+int HiddenBatchCount() {
+    return State<Display>().HiddenBatchCount();
+}
+
 Display::Video::Video() {
     [[maybe_unused]] const DriverAllocations notOurs;
     const bool window = State<Config>().window;
@@ -163,6 +167,11 @@ void Display::DrawInto(SDL_Surface& surface) {
     if (result != 0) Fail("Can't read the picture");
 }
 
+void Display::Rehearse(const std::function<void(Painter&)>& draw) {
+    Painter painter(*m_renderer, *m_textures);
+    draw(painter);
+}
+
 Vec2 Display::ToScreen(Vec2 inWindow) const {
     const Vec2 pixel = inWindow * m_pixelsPerPoint - Vec2(m_viewport.x, m_viewport.y);
     return {pixel.x, static_cast<float>(m_viewport.h) - pixel.y};
@@ -177,6 +186,7 @@ Vec2 Display::WindowSize() const {
 void Display::Draw() {
     Painter painter(*m_renderer, *m_textures);
     Renderer::DrawAll(painter);
+    m_hiddenCount += painter.Finish();
     m_textures->EndFrame();
 }
 

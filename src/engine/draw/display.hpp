@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/math.hpp"
@@ -19,12 +20,15 @@ public:
     void FitWindow();
     void DrawToWindow();
     void DrawInto(SDL_Surface& surface);
+    /// Lets `draw` paint, and shows none of it: the art and text it asks for are rasterised for later frames.
+    void Rehearse(const std::function<void(class Painter&)>& draw);
 
     /// From the window's coordinates to the screen's.
     Vec2 ToScreen(Vec2 inWindow) const;
     Vec2 WindowSize() const;
 
     int RasterisedCount() const { return m_textures->RasterisedCount(); }
+    int HiddenBatchCount() const { return m_hiddenCount; }
 
 private:
     struct Video {
@@ -40,6 +44,7 @@ private:
     RendererHandle m_renderer;
     TextureHandle m_target;
     std::unique_ptr<TextureCache> m_textures;
+    int m_hiddenCount = 0;
     Orientation m_orientation = Screen::GetOrientation();
     SDL_Rect m_viewport{};  ///< The screen within the window, in pixels.
     float m_pixelsPerPoint = 1;

@@ -1,5 +1,8 @@
 #include "engine/draw/painter.hpp"
 
+#include <SDL_render.h>
+
+#include <algorithm>
 #include <array>
 
 #include "engine/draw/svg.hpp"
@@ -31,10 +34,60 @@ Vec2 Miter(Vec2 previous, Vec2 corner, Vec2 next) {
 
 }  // namespace
 
+/// Triangles in the order drawn. Those of one texture and clip in a row are sent in one call.
+struct Painter::Batches {
+    struct Batch {
+        SDL_Texture* texture;
+        SDL_Rect clip;
+        bool opaque;  ///< Untextured and without transparency, so that it needs no blending.
+        std::size_t firstVertex;
+        std::size_t firstIndex;
+    };
+
+    std::vector<Batch> batches;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int hidden = 0;
+
+    /// Drops all, as something opaque covers it.
+    void Hide() {
+        hidden += static_cast<int>(batches.size());
+        batches.clear();
+        vertices.clear();
+        indices.clear();
+    }
+};
+
 Painter::Painter(SDL_Renderer& renderer, TextureCache& textures)
-    : m_renderer(renderer), m_textures(textures), m_clips{Rect{{0, 0}, Screen::Size()}} {
+    : m_renderer(renderer),
+      m_textures(textures),
+      m_clips{Rect{{0, 0}, Screen::Size()}},
+      m_batches(std::make_unique<Batches>()) {}
+
+Painter::~Painter() = default;
+
+int Painter::Finish() {
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(&m_renderer, nullptr);
+    const SDL_Color bytes = ToBytes(m_background);
+    SDL_SetRenderDrawColor(&m_renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&m_renderer);
+
+    const auto& [batches, vertices, indices, hidden] = *m_batches;
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Batches::Batch& batch = batches[index];
+        const bool last = index + 1 == batches.size();
+        const std::size_t endVertex = last ? vertices.size() : batches[index + 1].firstVertex;
+        const std::size_t endIndex = last ? indices.size() : batches[index + 1].firstIndex;
+        SDL_RenderSetClipRect(&m_renderer, &batch.clip);
+        SDL_SetRenderDrawBlendMode(&m_renderer, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(&m_renderer, batch.texture, &vertices[batch.firstVertex],
+                           static_cast<int>(endVertex - batch.firstVertex), &indices[batch.firstIndex],
+                           static_cast<int>(endIndex - batch.firstIndex));
+    }
+    const int left = hidden;
+    *m_batches = {};
+    return left;
 }
 
 Rect Painter::VisibleArea() const {
@@ -42,28 +95,39 @@ Rect Painter::VisibleArea() const {
 }
 
 void Painter::Clear(Color color) {
-    const SDL_Color bytes = ToBytes(color);
-    SDL_SetRenderDrawColor(&m_renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&m_renderer);
+    m_background = color;
+    m_batches->Hide();
 }
 
 void Painter::PushClip(const Rect& area) {
     const Rect wanted = view.Bounds(area);
     const Vec2 min = glm::max(wanted.min, m_clips.back().min);
     m_clips.push_back({min, glm::max(glm::min(wanted.max, m_clips.back().max), min)});
-    ApplyClip();
 }
 
 void Painter::PopClip() {
     if (m_clips.size() > 1) m_clips.pop_back();
-    ApplyClip();
 }
 
-void Painter::ApplyClip() {
-    const glm::ivec2 min = glm::round(m_clips.back().min);
-    const glm::ivec2 max = glm::round(m_clips.back().max);
-    const SDL_Rect clip{min.x, static_cast<int>(m_clips.front().max.y) - max.y, max.x - min.x, max.y - min.y};
-    SDL_RenderSetClipRect(&m_renderer, &clip);
+bool Painter::CoversScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const {
+    // A quad, as a rectangle is drawn.
+    if (m_clips.size() > 1 || vertices.size() != 4 || !std::ranges::equal(indices, kQuad)) return false;
+    const auto at = [&](std::size_t index) { return Vec2(vertices[index].position.x, vertices[index].position.y); };
+    const Vec2 size = m_clips.front().Size();
+    // Every pixel's centre must be inside, and the quad convex: then it holds the screen if it holds its corners.
+    constexpr float kWithinPixel = 0.25f;
+    const std::array<Vec2, 4> corners{Vec2(kWithinPixel), Vec2(size.x - kWithinPixel, kWithinPixel),
+                                      size - kWithinPixel, Vec2(kWithinPixel, size.y - kWithinPixel)};
+    float turning = 0;
+    for (std::size_t side = 0; side < 4; ++side) {
+        const Vec2 from = at(side);
+        const Vec2 along = at((side + 1) % 4) - from;
+        if (turning == 0) turning = Cross(along, at((side + 2) % 4) - from);
+        for (const Vec2& corner : corners) {
+            if (Cross(along, corner - from) * turning <= 0) return false;
+        }
+    }
+    return turning != 0;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& placement, Color tint) {
@@ -182,8 +246,22 @@ void Painter::Submit(SDL_Texture* texture, const Rect& area, std::span<const Ver
         const Vec2 uv = glm::clamp((vertex.uv - area.min) / area.Size(), 0.0f, 1.0f);
         converted.push_back({{point.x, height - point.y}, ToBytes(vertex.color), {uv.x, 1 - uv.y}});
     }
-    SDL_RenderGeometry(&m_renderer, texture, converted.data(), static_cast<int>(converted.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    const bool opaque = !texture && std::ranges::all_of(converted, [](const SDL_Vertex& vertex) {
+        return vertex.color.a == SDL_ALPHA_OPAQUE;
+    });
+    if (opaque && CoversScreen(converted, indices)) m_batches->Hide();  // Nothing drawn before can be seen.
+
+    const glm::ivec2 min = glm::round(m_clips.back().min);
+    const glm::ivec2 max = glm::round(m_clips.back().max);
+    const SDL_Rect clip{min.x, static_cast<int>(height) - max.y, max.x - min.x, max.y - min.y};
+    auto& [batches, queued, queuedIndices, hidden] = *m_batches;
+    if (batches.empty() || batches.back().texture != texture || batches.back().opaque != opaque ||
+        !SDL_RectEquals(&batches.back().clip, &clip)) {
+        batches.push_back({texture, clip, opaque, queued.size(), queuedIndices.size()});
+    }
+    const int offset = static_cast<int>(queued.size() - batches.back().firstVertex);
+    queued.insert(queued.end(), converted.begin(), converted.end());
+    for (const int index : indices) queuedIndices.push_back(index + offset);
 }
 
 void Painter::SubmitQuad(SDL_Texture* texture, const Rect& area, const Affine& toScreen, Color tint) {

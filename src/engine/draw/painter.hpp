@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -30,9 +32,18 @@ struct LinePoint {
 };
 
 /// Draws one frame. Positions are in the space that `view` maps onto the screen.
+///
+/// What is drawn is held until Finish, so that what a later opaque fill of the whole screen covers is never sent to
+/// the graphics driver, which fills every pixel of it at great cost when it draws in software.
 class Painter {
 public:
     Painter(SDL_Renderer& renderer, TextureCache& textures);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// Sends the frame to the renderer, and returns how many batches of triangles were left out as hidden.
+    int Finish();
 
     Affine view;
 
@@ -66,7 +77,10 @@ public:
                   TextPass pass);
 
 private:
-    void ApplyClip();
+    struct Batches;
+
+    /// Whether these opaque triangles cover all the screen.
+    bool CoversScreen(std::span<const SDL_Vertex> vertices, std::span<const int> indices) const;
     void Submit(SDL_Texture* texture, const Rect& area, std::span<const Vertex> vertices, std::span<const int> indices,
                 const Affine& toScreen);
     void SubmitQuad(SDL_Texture* texture, const Rect& area, const Affine& toScreen, Color tint);
@@ -76,6 +90,8 @@ private:
     std::vector<Rect> m_clips;  ///< On the screen. The first is all of it.
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
+    Color m_background;
+    std::unique_ptr<Batches> m_batches;
 };
 
 }  // namespace engine

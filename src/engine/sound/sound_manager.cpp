@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/storage.hpp"
 #include "engine/sound/audio_mixer.hpp"
@@ -58,9 +59,19 @@ bool SoundManager::IsPlaying(const std::string& clip) {
     return std::ranges::any_of(Playing(), [&](const Ref<PlayingSound>& sound) { return sound->clip == clip; });
 }
 
+void SoundManager::LoadAll() {
+    m_read = std::make_shared<Clips>();
+    // It stops at a clip that can't be read, which then fails where it is played.
+    m_reading.emplace([read = m_read] {
+        for (const std::string& name : SoundClip::AllNames()) {
+            (*read)[name] = std::make_unique<SoundClip>(SoundClip::Load(name));
+        }
+    });
+    m_reading->Start();
+}
+
 void SoundManager::OpenSpeaker() {
     m_speaker = Speaker::Open();
-    for (const std::string& name : SoundClip::AllNames()) Clip(name);
 }
 
 void SoundManager::Update() {
@@ -92,6 +103,12 @@ void SoundManager::SetPaused(bool paused) {
 }
 
 const SoundClip& SoundManager::Clip(const std::string& name) {
+    if (m_reading && m_reading->IsDone()) {
+        m_reading.reset();
+        const std::shared_ptr<Clips> read = std::exchange(m_read, nullptr);
+        // Those already read here may be playing, and stay.
+        for (auto& [readName, clip] : *read) m_clips.try_emplace(readName, std::move(clip));
+    }
     std::unique_ptr<SoundClip>& clip = m_clips[name];
     if (!clip) clip = std::make_unique<SoundClip>(SoundClip::Load(name));
     return *clip;

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/async/job.hpp"
 #include "engine/base/ref.hpp"
 #include "engine/sound/sound_entry.hpp"
 
@@ -53,16 +55,23 @@ public:
     static bool IsPlaying(const std::string& clip);
 
     // For the engine.
-    /// Also loads every clip, so that none has to be read in the middle of a fight.
+    /// Reads every clip on another thread, so that none has to be read in the middle of a fight. One that is played
+    /// before it has been read is read then.
+    void LoadAll();
     void OpenSpeaker();
     void Update();
     void SetPaused(bool paused);
 
 private:
+    using Clips = std::map<std::string, std::unique_ptr<SoundClip>>;
+
     const SoundClip& Clip(const std::string& name);
     void Advance(PlayingSound& sound);
 
-    std::map<std::string, std::unique_ptr<SoundClip>> m_clips;
+    Clips m_clips;
+    /// Filled by the job, and only looked at once it is done.
+    std::shared_ptr<Clips> m_read;
+    std::optional<Job> m_reading;
     std::unique_ptr<Speaker> m_speaker;
     std::vector<std::unique_ptr<PlayingSound>> m_sounds;
     std::uint64_t m_lastVoice = 0;

@@ -1,7 +1,9 @@
 #include "engine/ui/canvas.hpp"
 
 #include "engine/base/errors.hpp"
+#include "engine/base/storage.hpp"
 #include "engine/draw/camera.hpp"
+#include "engine/draw/display.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -14,9 +16,11 @@ struct TreePainter {
     Affine worldToScreen;
     float pixelsPerUnit;
     bool steady;
+    /// Goes through what is hidden or faded out too, and below other canvases.
+    bool rehearsal = false;
 
     void Draw(const SceneObject& object, float alpha) const {
-        alpha *= AlphaGroup::AlphaOf(object);
+        alpha = rehearsal ? 1 : alpha * AlphaGroup::AlphaOf(object);
         const Affine view = worldToScreen * object.transform.ToWorld();
         if (alpha <= 0 || !view.IsInvertible()) return;
         painter.view = view;
@@ -28,7 +32,8 @@ struct TreePainter {
         const bool clips = Clip::IsOn(object);
         if (clips) painter.PushClip(rect);
         for (int index = 0; index < object.ChildCount(); ++index) {
-            if (Canvas::Continues(object.Child(index))) Draw(object.Child(index), alpha);
+            const SceneObject& child = object.Child(index);
+            if (rehearsal ? !child.IsDoomed() : Canvas::Continues(child)) Draw(child, alpha);
         }
         if (clips) painter.PopClip();
     }
@@ -36,8 +41,9 @@ struct TreePainter {
     void DrawGraphics(const SceneObject& object, const Rect& rect, float alpha) const {
         for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
             const auto* graphic = dynamic_cast<const Graphic*>(&object.ComponentAt(index));
-            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-            const Color tint = graphic->color * graphic->tint * Color().WithAlpha(alpha);
+            if (!graphic || !(rehearsal ? graphic->IsEnabled() : graphic->IsActiveAndEnabled())) continue;
+            Color tint = graphic->color * graphic->tint * Color().WithAlpha(alpha);
+            if (rehearsal) tint.a = 1;
             if (tint.a > 0) Guard([&] { graphic->Draw(painter, {rect, tint, pixelsPerUnit, steady}); });
         }
     }
@@ -56,6 +62,15 @@ std::vector<Canvas*> Canvas::FrontToBack() {
 
 bool Canvas::Continues(const SceneObject& child) {
     return child.IsActive() && !child.IsDoomed() && !child.Get<Canvas>();
+}
+
+void Canvas::Rehearse(const SceneObject& root) {
+    Display* display = Storage::Find<Display>();
+    const Ref<Canvas> canvas = root.GetInParent<Canvas>();
+    if (!display || !canvas || canvas->GetSpace() != Space::Screen) return;
+    display->Rehearse([&](Painter& painter) {
+        TreePainter{painter, Affine(), canvas->Outermost().PixelsPerUnit(), true, true}.Draw(root, 1);
+    });
 }
 
 void Canvas::SetReferenceResolution(Vec2 resolution) {

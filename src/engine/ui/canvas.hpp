@@ -25,6 +25,9 @@ public:
     static std::vector<Canvas*> FrontToBack();
     /// Whether a child is shown by the same canvas as its parent.
     static bool Continues(const SceneObject& child);
+    /// Rasterises the art and text on the object and below it, shown or hidden, as its screen canvas would draw them,
+    /// so that showing them costs no rasterising. Nothing is drawn, and nothing done before the first frame is drawn.
+    static void Rehearse(const SceneObject& root);
 
     /// The canvas is scaled so that this many of its units just fit on the screen.
     Vec2 ReferenceResolution() const { return m_referenceResolution; }

@@ -4,6 +4,7 @@
 #include "engine/application.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/ui/canvas.hpp"
 #include "screens/top_bars/popup_key_top.hpp"
 #include "tracking/analytics_log_event_library.hpp"
 #include "ui/language/language_manager.hpp"
@@ -70,7 +71,10 @@ void MainMenuViewManager::OnTransitionEnd() const {
 void MainMenuViewManager::PreloadSomeView() const {
     Log::Info("Preload some view");
     for (const char* name : {kOnePlayerSetup, kTwoPlayerSetup}) {
-        ViewResources::Instance().GetViewForce(name)->CloseInstant();
+        ViewAnim& view = *ViewResources::Instance().GetViewForce(name);
+        view.CloseInstant();
+        // While the loading view is up, so that the first opening doesn't stutter.
+        engine::Canvas::Rehearse(view.GetObject());
     }
 }
 
