@@ -29,7 +29,7 @@ Callback<> RiraDaduvService::Register(Actions& actions, Callback<> action) {
     return action;
 }
 
-void RiraDaduvService::Run(const Actions& actions) {
+void RiraDaduvService::Run(Actions actions) {  // NOLINT(performance-unnecessary-value-param)
     for (const Callback<>& action : actions) {
         try {
             if (action) action();

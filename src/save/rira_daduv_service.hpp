@@ -30,7 +30,7 @@ private:
 
     static Callback<> Register(Actions& actions, Callback<> action);
     /// Takes a copy, since an action may unregister itself.
-    static void Run(const Actions& actions);
+    static void Run(Actions actions);  // NOLINT(performance-unnecessary-value-param)
 
     Actions m_listOnApplicationPause;
     Actions m_listOnApplicationQuit;

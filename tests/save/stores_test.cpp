@@ -162,7 +162,22 @@ TEST_F(EngineTest, TheServiceRunsEachPauseActionOnceAndGoesOnAfterAFailure) {
     EXPECT_THAT(TakeErrors(), ElementsAre("disk full"));
     service.UnregisterOnApplicationPause(note);
     GetEngine().SetPaused(true);
+    GetEngine().SetPaused(false);
     EXPECT_THAT(calls, ElementsAre("paused"));
+
+    // An action that takes itself off, and another on, while the actions run.
+    Callback<> once;
+    once = [&] {
+        calls.emplace_back("once");
+        service.UnregisterOnApplicationPause(once);
+        for (int more = 0; more < 8; ++more) service.RegisterOnApplicationPause([] {});
+    };
+    service.RegisterOnApplicationPause(once);
+    service.RegisterOnApplicationPause([&calls] { calls.emplace_back("after"); });
+    GetEngine().SetPaused(true);
+    GetEngine().SetPaused(false);
+    GetEngine().SetPaused(true);
+    EXPECT_THAT(calls, ElementsAre("paused", "once", "after", "after"));
 
     Spawn<RiraDaduvService>();
     RunFrames();
