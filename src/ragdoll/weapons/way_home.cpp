@@ -32,6 +32,11 @@ bool Ignores(engine::Body& piece, const engine::Collider& scenery) {
 }  // namespace
 
 void WayHome::Step(engine::Body& piece, Vec2 home, bool seeking) {
+    // Most steps: nothing to let through, and nothing passed through to make solid again.
+    if (!seeking && m_passed.empty()) {
+        m_blockedFor = 0;
+        return;
+    }
     const Ref<engine::Collider> between = SceneryBetween(piece.Position(), home);
     std::erase_if(m_passed, [&](const Ref<engine::Collider>& scenery) {
         if (!scenery) return true;
