@@ -20,6 +20,8 @@ struct Config {
     bool window = false;
     /// The screen's shorter side in pixels when there is no window.
     int headlessShortSide = 540;
+    /// The window's shorter side in pixels as it opens or turns; 0 fits it to the display.
+    int windowShortSide = 0;
 
     /// Every frame lasts exactly 1/60 s, however long it took, so that a run repeats.
     bool virtualClock = true;

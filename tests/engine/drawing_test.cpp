@@ -4,6 +4,7 @@
 #include "engine/draw/camera.hpp"
 #include "engine/draw/display_statistics.hpp"
 #include "engine/draw/line_renderer.hpp"
+#include "engine/draw/painter.hpp"
 #include "engine/draw/picture.hpp"
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/platform/files.hpp"
@@ -62,6 +63,53 @@ TEST_F(Drawing, LinesAndOutlinedTextAreWhereTheySayTheyAre) {
         EXPECT_EQ(Seen({0, side * (top + 0.16f)}), kBlue);
         EXPECT_EQ(Seen({0, side * (top + 0.24f)}), kBlack);
     }
+}
+
+/// Red ellipses, given in units.
+class Ellipses final : public Renderer {
+public:
+    struct Ellipse {
+        Vec2 center;
+        Vec2 radii;
+    };
+    std::vector<Ellipse> ellipses;
+
+private:
+    void Draw(Painter& painter) override {
+        for (const auto& [center, radii] : ellipses) painter.FillEllipse(center, radii, Color::Hex(0xff0000));
+    }
+};
+
+TEST_F(Drawing, EllipsesOfAnySizeFillTheirOutlineAndShareOneRasterisedDisc) {
+    auto& shapes = Spawn<Ellipses>();
+    // 100 pixels a unit: from a few pixels across to more than the largest rasterised disc.
+    shapes.ellipses = {{{-1.5f, 3}, {0.03f, 0.03f}}, {{-1.5f, 0}, {0.3f, 0.15f}}, {{1.2f, -2}, {1, 1}}};
+    struct Case {
+        Vec2 point;
+        bool inside;
+    };
+    const auto check = [&](const std::initializer_list<Case>& cases) {
+        for (const auto& [point, inside] : cases) {
+            SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+            EXPECT_EQ(Seen(point), inside ? kRed : kBlack);
+        }
+    };
+    check({{{-1.5f, 3}, true},
+           {{-1.56f, 3}, false},
+           {{-1.5f, 0.12f}, true},
+           {{-1.5f, 0.19f}, false},
+           {{-1.77f, 0}, true},
+           {{-1.83f, 0}, false},
+           {{-1.75f, 0.12f}, false},
+           {{2.17f, -2}, true},
+           {{2.23f, -2}, false},
+           {{1.2f, -2.97f}, true},
+           {{1.92f, -1.28f}, false}});
+
+    const int before = RasterisedCount();
+    for (auto& ellipse : shapes.ellipses) ellipse.radii *= 0.7f;
+    check({{{-1.5f, 0.08f}, true}, {{-1.5f, 0.13f}, false}, {{1.87f, -2}, true}, {{1.93f, -2}, false}});
+    EXPECT_EQ(RasterisedCount(), before);
 }
 
 TEST_F(Drawing, ArtIsRasterisedAgainOnlyWhenItsSizeHasChangedMuch) {

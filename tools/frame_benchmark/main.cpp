@@ -1,6 +1,6 @@
-// Times whole frames at 540 × 960, drawing and reading the picture back included: the menu, the setup screen, and a
-// battle with each weapon on the maps in turn. Frames behind a loading view are left out, since hiding a load is
-// what it is for; every other frame counts, the first of each screen, skill and sound among them.
+// Times whole frames in a 540 × 960 window, until all is drawn: the menu, the setup screen, and a battle with each
+// weapon on the maps in turn. Frames behind a loading view are left out, since hiding a load is what it is for; every
+// other frame counts, the first of each screen, skill and sound among them.
 
 #include <fmt/format.h>
 
@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 #include <vector>
 
 #include "app/launch.hpp"
@@ -16,7 +17,8 @@
 #include "data/setup/battle_selections.hpp"
 #include "data/setup/character_setup_di.hpp"
 #include "data/tables/ragdoll_weapon_table.hpp"
-#include "engine/draw/picture.hpp"
+#include "engine/draw/display_statistics.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/platform/temporary_folder.hpp"
 #include "ui/transition/scene_transitioner.hpp"
 #include "ui/views/view_anim.hpp"
@@ -70,7 +72,7 @@ private:
     }
 
     void FinishFrame() {
-        engine::Picture::OfScreen();
+        engine::WaitUntilDrawn();
         const Clock::time_point now = Clock::now();
         const double frame = std::chrono::duration<double, std::milli>(now - std::exchange(m_frameStart, now)).count();
         if (!m_measuring || BehindLoadingView()) return;
@@ -92,6 +94,9 @@ void Run() {
     const engine::TemporaryFolder folder;
     engine::Config config = BaseConfig();
     config.dataFolder = folder.Path();
+    // In a window, as the game draws, at the size that is measured.
+    config.window = true;
+    config.windowShortSide = 540;
     config.logSink = [](engine::LogLevel level, const std::string& text) {
         if (level != engine::LogLevel::Info) Log::Print(level, text);
     };
@@ -100,6 +105,11 @@ void Run() {
 
     Benchmark benchmark(engine);
     benchmark.Play({"until button 1 Player"});
+    // A driver that shows nothing may give the window less room than it asks for.
+    if (const Vec2 size = engine::Screen::Size(); size != Vec2(540, 960)) {
+        throw std::runtime_error(
+            fmt::format("The screen is {} × {}, not 540 × 960: run this on a display", size.x, size.y));
+    }
     benchmark.Measure("menu", {"wait 3"});
     benchmark.Measure("setup", {"tap 1 Player", "wait 1",   "tap Skin",         "wait 1", "tap viking",   "wait 1",
                                 "tap cowboy",   "wait 1",   "tap Random",       "wait 1", "tap hammer",   "wait 1",
@@ -124,6 +134,8 @@ void Run() {
 }  // namespace game
 
 int main() {
+    // The window's refresh would time the display, not the game.
+    setenv("SDL_RENDER_VSYNC", "0", 1);
     try {
         game::Run();
         return EXIT_SUCCESS;

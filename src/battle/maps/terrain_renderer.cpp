@@ -1,6 +1,9 @@
 #include "battle/maps/terrain_renderer.hpp"
 
 #include <array>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -35,10 +38,13 @@ void DrawStroke(Painter& painter, Vec2 from, Vec2 to, float width, Color color) 
     painter.DrawLine(std::array<engine::LinePoint, 2>{{{from, width, color}, {to, width, color}}});
 }
 
-void DrawCapsule(Painter& painter, Vec2 from, Vec2 to, float width, Color color) {
-    DrawStroke(painter, from, to, width, color);
-    painter.FillCircle(from, width / 2, color);
-    painter.FillCircle(to, width / 2, color);
+/// Strokes with round ends. The strokes go first, so that the ends are drawn together in one batch.
+void DrawCapsules(Painter& painter, std::span<const std::pair<Vec2, Vec2>> capsules, float width, Color color) {
+    for (const auto& [from, to] : capsules) DrawStroke(painter, from, to, width, color);
+    for (const auto& [from, to] : capsules) {
+        painter.FillCircle(from, width / 2, color);
+        painter.FillCircle(to, width / 2, color);
+    }
 }
 
 /// Two numbers in 0..1 that look random but are always the same for a cell.
@@ -47,27 +53,28 @@ Vec2 Scatter(Vec2 cell) {
 }
 
 void DrawPebble(Painter& painter, Vec2 center, float size, Color color) {
-    std::array<Vec2, 12> corners;
-    for (std::size_t index = 0; index < corners.size(); ++index) {
-        corners[index] = center + engine::DirectionOf(30 * static_cast<float>(index)) * Vec2(size, size * 0.55f);
-    }
-    painter.FillPolygon(corners, color);
+    painter.FillEllipse(center, Vec2(size, size * 0.55f), color);
 }
 
 }  // namespace
 
 void TerrainRenderer::Draw(Painter& painter) {
     const float hairline = 2 / painter.view.LargestScale();
+    const float outline = 2 * kOutline + hairline;
+    // Each kind of stroke and round end together, as few batches are cheaper to draw. Every corner is convex, so a
+    // round end there closes the outline.
     for (const Piece& piece : pieces) {
-        ForEachSide(
-            piece, [&](Vec2 from, Vec2 to) { DrawCapsule(painter, from, to, 2 * kOutline + hairline, style.outline); });
+        ForEachSide(piece, [&](Vec2 from, Vec2 to) { DrawStroke(painter, from, to, outline, style.outline); });
+    }
+    for (const Piece& piece : pieces) {
+        for (const Vec2& corner : piece) painter.FillCircle(corner, outline / 2, style.outline);
     }
     for (const Piece& piece : pieces) {
         painter.FillPolygon(piece, style.soil);
         // Where two pieces meet, their smoothed edges would let the outline shine through.
         ForEachSide(piece, [&](Vec2 from, Vec2 to) { DrawStroke(painter, from, to, hairline, style.soil); });
-        DrawSpecks(painter, piece);
     }
+    for (const Piece& piece : pieces) DrawSpecks(painter, piece);
     DrawTurf(painter, kTurfDepth + 2 * kOutline, style.outline);
     DrawTurf(painter, kTurfDepth, style.turf);
 }
@@ -94,15 +101,17 @@ void TerrainRenderer::DrawSpecks(Painter& painter, const Piece& piece) const {
 }
 
 void TerrainRenderer::DrawTurf(Painter& painter, float width, Color color) const {
+    std::vector<std::pair<Vec2, Vec2>> tufts;
     for (const Piece& piece : pieces) {
         ForEachSide(piece, [&](Vec2 from, Vec2 to) {
             const Vec2 inwards = Inwards(from, to);
             if (inwards.y > -0.5f || std::max(from.y, to.y) < kLowestTurf) return;
             const Vec2 sunk = inwards * kTurfDepth / 2.0f;
             const Vec2 shortened = engine::Normalized(to - from) * kTurfDepth / 8.0f;
-            DrawCapsule(painter, from + sunk + shortened, to + sunk - shortened, width, color);
+            tufts.emplace_back(from + sunk + shortened, to + sunk - shortened);
         });
     }
+    DrawCapsules(painter, tufts, width, color);
 }
 
 }  // namespace game

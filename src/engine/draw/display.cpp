@@ -54,6 +54,10 @@ int HiddenBatchCount() {
     return State<Display>().HiddenBatchCount();
 }
 
+void WaitUntilDrawn() {
+    State<Display>().WaitUntilDrawn();
+}
+
 Display::Video::Video() {
     [[maybe_unused]] const DriverAllocations notOurs;
     const bool window = State<Config>().window;
@@ -122,8 +126,11 @@ void Display::ShapeWindow() {
     const int display = std::max(SDL_GetWindowDisplayIndex(m_window.get()), 0);
     SDL_Rect usable{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(display, &usable);
+    const int chosen = State<Config>().windowShortSide;
     const float shortSide =
-        std::min(ShortSideWithin(Vec2(usable.w, usable.h) * kShareOfDisplay, m_orientation), kLargestShortSide);
+        chosen > 0
+            ? static_cast<float>(chosen)
+            : std::min(ShortSideWithin(Vec2(usable.w, usable.h) * kShareOfDisplay, m_orientation), kLargestShortSide);
     // A multiple of 9 makes both sides whole.
     const glm::ivec2 size = glm::round(Aspect(m_orientation) * std::floor(shortSide / 9) * 9.0f);
     SDL_SetWindowSize(m_window.get(), size.x, size.y);
@@ -165,6 +172,14 @@ void Display::DrawInto(SDL_Surface& surface) {
         SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface.pixels, surface.pitch);
     SDL_SetRenderTarget(m_renderer.get(), nullptr);
     if (result != 0) Fail("Can't read the picture");
+}
+
+void Display::WaitUntilDrawn() {
+    const SDL_Rect pixel{0, 0, 1, 1};
+    std::uint32_t colour = 0;
+    if (SDL_RenderReadPixels(m_renderer.get(), &pixel, SDL_PIXELFORMAT_ARGB8888, &colour, sizeof colour) != 0) {
+        Fail("Can't read the picture");
+    }
 }
 
 void Display::Rehearse(const std::function<void(Painter&)>& draw) {

@@ -20,6 +20,8 @@ public:
     void FitWindow();
     void DrawToWindow();
     void DrawInto(SDL_Surface& surface);
+    /// Returns once everything sent to the window has been drawn, which reading back a pixel waits for.
+    void WaitUntilDrawn();
     /// Lets `draw` paint, and shows none of it: the art and text it asks for are rasterised for later frames.
     void Rehearse(const std::function<void(class Painter&)>& draw);
 

@@ -6,5 +6,7 @@ namespace engine {
 int RasterisedCount();
 /// How many batches of triangles have been left out so far, as something opaque covered them.
 int HiddenBatchCount();
+/// Returns once the window has drawn all it was sent, for benchmarks that time frames.
+void WaitUntilDrawn();
 
 }  // namespace engine

@@ -180,12 +180,24 @@ void Painter::FillPolygon(std::span<const Vec2> corners, Color color) {
     DrawTriangles(m_vertices, m_indices);
 }
 
-void Painter::FillCircle(Vec2 center, float radius, Color color) {
+void Painter::FillEllipse(Vec2 center, Vec2 radii, Color color) {
+    if (color.a <= 0) return;
+    const Affine toScreen = view * Affine::At(center, 0, radii);
+    if (!toScreen.IsInvertible() || !toScreen.Bounds({Vec2(-1), Vec2(1)}).Overlaps(m_clips.back())) return;
+    // Small ones, as most are, cost two triangles from a rasterised disc.
+    if (const TextureCache::Disc disc = m_textures.DiscOf(2 * toScreen.LargestScale()); disc.texture) {
+        const Vec2 reach = radii * disc.cell.Size() / (2 * disc.radius);
+        const auto corner = [&](Vec2 side) {
+            return Vertex{center + reach * side, color, disc.cell.Center() + disc.cell.Size() * side / 2.0f};
+        };
+        const std::array corners{corner({-1, -1}), corner({1, -1}), corner({1, 1}), corner({-1, 1})};
+        Submit(disc.texture, {{0, 0}, disc.textureSize}, corners, kQuad, view);
+        return;
+    }
     std::array<Vec2, 64> corners;
-    const auto count =
-        static_cast<std::size_t>(std::clamp(5 * std::sqrt(std::abs(radius) * view.LargestScale()), 8.0f, 64.0f));
+    const auto count = static_cast<std::size_t>(std::clamp(5 * std::sqrt(toScreen.LargestScale()), 8.0f, 64.0f));
     for (std::size_t index = 0; index < count; ++index) {
-        corners[index] = center + DirectionOf(360 * static_cast<float>(index) / static_cast<float>(count)) * radius;
+        corners[index] = center + DirectionOf(360 * static_cast<float>(index) / static_cast<float>(count)) * radii;
     }
     FillPolygon(std::span(corners).first(count), color);
 }

@@ -66,7 +66,9 @@ public:
     void FillRect(const Rect& rect, Color bottom, Color top);
     /// Convex, with smooth edges.
     void FillPolygon(std::span<const Vec2> corners, Color color);
-    void FillCircle(Vec2 center, float radius, Color color);
+    void FillCircle(Vec2 center, float radius, Color color) { FillEllipse(center, Vec2(radius), color); }
+    /// With axes along the view's.
+    void FillEllipse(Vec2 center, Vec2 radii, Color color);
     /// With smooth edges and flat ends.
     void DrawLine(std::span<const LinePoint> points);
 

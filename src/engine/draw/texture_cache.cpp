@@ -13,6 +13,42 @@ namespace {
 constexpr std::size_t kBudgetBytes = std::size_t{40} << 20;
 constexpr float kLongestSide = 4096;
 constexpr float kLeastWidth = 16;
+constexpr int kSmallestDisc = 2;
+/// Around each disc, so that filtering never reaches its neighbour.
+constexpr int kDiscMargin = 2;
+
+/// The left edge of the cell of the disc `diameter` pixels across, which is a power of two; the discs lie in a row
+/// from the smallest.
+int DiscCellStart(int diameter) {
+    int start = 0;
+    for (int smaller = kSmallestDisc; smaller < diameter; smaller *= 2) start += smaller + 2 * kDiscMargin;
+    return start;
+}
+
+SurfaceHandle DrawDiscs() {
+    constexpr int kHeight = TextureCache::kLargestDisc + 2 * kDiscMargin;
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, DiscCellStart(2 * TextureCache::kLargestDisc), kHeight, 32,
+                                                         SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw std::runtime_error(std::string("Can't draw discs: ") + SDL_GetError());
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    auto* const pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int perRow = surface->pitch / 4;
+    for (int diameter = kSmallestDisc; diameter <= TextureCache::kLargestDisc; diameter *= 2) {
+        const int side = diameter + 2 * kDiscMargin;
+        const int left = DiscCellStart(diameter);
+        const float radius = static_cast<float>(diameter) / 2;
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                // How much of the pixel the disc covers, near enough.
+                const float distance = glm::length(Vec2(column, row) + 0.5f - static_cast<float>(side) / 2);
+                const float cover = Clamp01(radius + 0.5f - distance);
+                const auto alpha = static_cast<Uint8>(std::lround(cover * 255));
+                pixels[row * perRow + left + column] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
+            }
+        }
+    }
+    return surface;
+}
 
 }  // namespace
 
@@ -50,6 +86,22 @@ const TextureCache::Entry& TextureCache::Text(const std::string& text, FontWeigh
     }
     entry.lastDrawn = m_frame;
     return entry;
+}
+
+TextureCache::Disc TextureCache::DiscOf(float diameter) {
+    if (diameter > kLargestDisc) return {};
+    if (!m_discs.texture) Upload(m_discs, *DrawDiscs());
+    int chosen = kSmallestDisc;
+    while (static_cast<float>(chosen) < diameter) chosen *= 2;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(m_discs.texture.get(), nullptr, nullptr, &width, &height);
+    const int side = chosen + 2 * kDiscMargin;
+    const Vec2 min(DiscCellStart(chosen), height - side);
+    return {m_discs.texture.get(),
+            Vec2(width, height),
+            {min, min + Vec2(static_cast<float>(side))},
+            static_cast<float>(chosen) / 2};
 }
 
 void TextureCache::EndFrame() {
