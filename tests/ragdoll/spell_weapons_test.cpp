@@ -88,6 +88,31 @@ TEST_F(Sceptres, ATeleportIntoACornerLeavesNoLimbInTheWall) {
     }
 }
 
+TEST_F(Sceptres, ATeleportShotFromInsideSceneryTakesItsOwnerNeitherIntoNorThroughIt) {
+    Screpter& screpter = Load(Screpter::SkillType::Teleport);
+    // Blocks round the head, given as centre from the head and size. Near one's far side, the bullet is pressed out
+    // beyond it; in the seam of two, it is pressed from both sides and slides along inside them, as it can in a map's
+    // ground.
+    const std::vector<std::vector<std::pair<Vec2, Vec2>>> cases{
+        {{{-0.5f, 0}, {3, 8}}},
+        {{{28, 1.9f}, {60, 4}}, {{28, -2.1f}, {60, 4}}},
+    };
+    for (const auto& blocks : cases) {
+        const Vec2 head = screpter.screpterHead->transform.Position2D();
+        const Vec2 stood = m_owner.parts->BodyPoint();
+        std::vector<Ref<SceneObject>> scenery;
+        for (const auto& [center, size] : blocks) scenery.emplace_back(AddBlock(head + center, size));
+        Fire();
+        Hold(1.55);
+        EXPECT_TRUE(screpter.trailWhite->IsActive()) << "it was cast";
+        EXPECT_THAT(m_owner.parts->BodyPoint(), IsNear(stood, 6)) << "room is made for the sceptre";
+        for (const auto& body : m_owner.parts->JointedBodies()) EXPECT_LT(body->Position().x, head.x - 2);
+        for (const auto& block : scenery) block->Destroy();
+        Hold(2);
+        screpter.ActiveSkill(screpter.skillType = Screpter::SkillType::Teleport);
+    }
+}
+
 TEST_F(Sceptres, HidingTheBulletCallsTheTeleportOff) {
     const Screpter& screpter = Load(Screpter::SkillType::Teleport);
     Fire();

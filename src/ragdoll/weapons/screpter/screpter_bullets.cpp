@@ -1,10 +1,25 @@
 #include "ragdoll/weapons/screpter/screpter_bullets.hpp"
 
+#include <algorithm>
+
+#include "core/util/libraries.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/sound/sound_manager.hpp"
 #include "ragdoll/body/teleport.hpp"
 
 namespace game {
+namespace {
+
+/// Loose pieces such as crates move on: only what stays put can hold a fighter fast or shut it out.
+bool IsInScenery(Vec2 point) {
+    return std::ranges::any_of(engine::Physics::OverlapCircle(point, 0, LayerLibrary::Environment()),
+                               [](const Ref<engine::Collider>& scenery) {
+                                   const Ref<engine::Body> body = scenery->AttachedBody();
+                                   return !scenery->isTrigger && !(body && body->type == engine::BodyType::Dynamic);
+                               });
+}
+
+}  // namespace
 
 void ScrepterBulletWall::Execute(Vec2 directionNormalized) {
     constexpr float kSlideSeconds = 0.25f;
@@ -38,6 +53,7 @@ void ScrepterFlyingBullet::Park() {
 
 void ScrepterFlyingBullet::OnPhysicsStep() {
     if (!m_executing) return;
+    OnFlying();
     if (Time::Now() - m_lastTimeExecute < lifeTime) return rigidbody2D->SetVelocity(m_direction * moveSpeed);
     GetObject().SetActive(false);
     OnFlightOver();
@@ -80,13 +96,22 @@ void ScrepterBulletBoom::Blast() const {
 
 void ScrepterBulletTeleport::Execute(Vec2 direction, Ref<RagdollPartManager> targetTeleport) {
     m_targetTeleport = std::move(targetTeleport);
+    m_reached = m_targetTeleport->BodyPoint();
+    m_buried = false;
     Launch(direction);
+}
+
+void ScrepterBulletTeleport::OnFlying() {
+    if (m_buried) return;
+    const Vec2 position = GetTransform().Position2D();
+    m_buried = IsInScenery(position);
+    if (!m_buried) m_reached = position;
 }
 
 void ScrepterBulletTeleport::OnFlightOver() {
     teleportEffect.InstantiateAt(m_targetTeleport->BodyPoint());
     // A physical move covers only 16 units a step, a third of the way.
-    Teleport(*m_targetTeleport, GetTransform().Position2D());
+    Teleport(*m_targetTeleport, m_reached);
     teleportEffect.InstantiateAt(m_targetTeleport->BodyPoint());
     engine::SoundManager::Play(sfxTeleport);
 }

@@ -39,6 +39,8 @@ protected:
 private:
     void OnPhysicsStep() final;
 
+    /// Each physics step of the flight, its last included.
+    virtual void OnFlying() {}
     /// It is hidden by then.
     virtual void OnFlightOver() {}
 
@@ -75,7 +77,8 @@ private:
     Bodies m_listRigidbodyIgnoreExplosion;
 };
 
-/// Fetches a fighter to where its flight ends. Hiding it before then calls that off.
+/// Fetches a fighter to where its flight ends, short of any scenery that it was pressed into. Hiding it before then
+/// calls that off.
 class ScrepterBulletTeleport final : public ScrepterFlyingBullet {
 public:
     float coolDown = 3;       ///< Seconds.
@@ -86,9 +89,14 @@ public:
 
 private:
     void OnEnable() override { Park(); }
+    void OnFlying() override;
     void OnFlightOver() override;
 
     Ref<RagdollPartManager> m_targetTeleport;
+    /// Where the fighter is fetched to: the last point of the flight before the bullet was first inside the scenery,
+    /// which it can be pressed through or along, or else where the fighter stood.
+    Vec2 m_reached{0};
+    bool m_buried = false;
 };
 
 }  // namespace game
