@@ -1,6 +1,6 @@
-// Times whole frames in a 540 × 960 window, until all is drawn: the menu, the setup screen, and a battle with each
-// weapon on the maps in turn. Frames behind a loading view are left out, since hiding a load is what it is for; every
-// other frame counts, the first of each screen, skill and sound among them.
+// Times whole frames in a 540 × 960 window, until all is drawn: the menu, both setup screens, a battle for two, and a
+// battle with each weapon on the maps in turn. Frames behind a loading view are left out, since hiding a load is what
+// it is for; every other frame counts, the first of each screen, skill and sound among them.
 
 #include <fmt/format.h>
 
@@ -116,8 +116,14 @@ void Run() {
                                 "tap bow",      "wait 1",   "tap Done",         "wait 1", "tap Next Map", "wait 0.5",
                                 "tap Next Map", "wait 0.5", "tap Previous Map", "wait 1", "tap Close",    "wait 1"});
 
-    // Nobody dies, so that each weapon gets the whole time.
+    benchmark.Measure("2P setup", {"until button 2 Players", "tap 2 Players", "wait 1", "tap Weapon 1", "wait 1",
+                                   "tap hammer", "wait 1", "tap Done", "wait 1", "tap Colour 2", "wait 1", "tap c5",
+                                   "wait 1", "tap Next Map", "wait 0.5", "tap Previous Map", "wait 1"});
+
+    // Nobody dies, so that each battle gets the whole time.
     State<GameConfigLibrary>().playerHP = State<GameConfigLibrary>().enemyHpMulti = 1e6f;
+    benchmark.Measure("2P battle", {"tap Fight", "until text 3", "wait 4", "stick 1 1 0", "stick 2 -1 0", "wait 3",
+                                    "release 1", "release 2", "wait 3"});
     const auto& maps = MapTable::RowsFiltered();
     for (const auto& weapon : RagdollWeaponTable::Rows()) {
         MapSetupDI::mapIndex() = (MapSetupDI::mapIndex() + 1) % static_cast<int>(maps.size());
