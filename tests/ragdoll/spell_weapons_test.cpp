@@ -88,7 +88,7 @@ TEST_F(Sceptres, ATeleportIntoACornerLeavesNoLimbInTheWall) {
     }
 }
 
-TEST_F(Sceptres, ATeleportShotFromInsideSceneryTakesItsOwnerNeitherIntoNorThroughIt) {
+TEST_F(Sceptres, ATeleportShotFromInsideSceneryLeavesItsOwnerWhereItStood) {
     Screpter& screpter = Load(Screpter::SkillType::Teleport);
     // Blocks round the head, given as centre from the head and size. Near one's far side, the bullet is pressed out
     // beyond it; in the seam of two, it is pressed from both sides and slides along inside them, as it can in a map's
@@ -105,7 +105,7 @@ TEST_F(Sceptres, ATeleportShotFromInsideSceneryTakesItsOwnerNeitherIntoNorThroug
         Fire();
         Hold(1.55);
         EXPECT_TRUE(screpter.trailWhite->IsActive()) << "it was cast";
-        EXPECT_THAT(m_owner.parts->BodyPoint(), IsNear(stood, 6)) << "room is made for the sceptre";
+        EXPECT_THAT(m_owner.parts->BodyPoint(), IsNear(stood, 1.5f)) << "it stays where it stood";
         for (const auto& body : m_owner.parts->JointedBodies()) EXPECT_LT(body->Position().x, head.x - 2);
         for (const auto& block : scenery) block->Destroy();
         Hold(2);

@@ -96,7 +96,7 @@ void ScrepterBulletBoom::Blast() const {
 
 void ScrepterBulletTeleport::Execute(Vec2 direction, Ref<RagdollPartManager> targetTeleport) {
     m_targetTeleport = std::move(targetTeleport);
-    m_reached = m_targetTeleport->BodyPoint();
+    m_reached.reset();
     m_buried = false;
     Launch(direction);
 }
@@ -109,9 +109,10 @@ void ScrepterBulletTeleport::OnFlying() {
 }
 
 void ScrepterBulletTeleport::OnFlightOver() {
+    if (!m_reached) return;
     teleportEffect.InstantiateAt(m_targetTeleport->BodyPoint());
     // A physical move covers only 16 units a step, a third of the way.
-    Teleport(*m_targetTeleport, m_reached);
+    Teleport(*m_targetTeleport, *m_reached);
     teleportEffect.InstantiateAt(m_targetTeleport->BodyPoint());
     engine::SoundManager::Play(sfxTeleport);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -77,8 +78,8 @@ private:
     Bodies m_listRigidbodyIgnoreExplosion;
 };
 
-/// Fetches a fighter to where its flight ends, short of any scenery that it was pressed into. Hiding it before then
-/// calls that off.
+/// Fetches a fighter to where its flight ends, short of any scenery that it was pressed into. Hiding it before then,
+/// or firing it from inside the scenery, calls that off.
 class ScrepterBulletTeleport final : public ScrepterFlyingBullet {
 public:
     float coolDown = 3;       ///< Seconds.
@@ -94,8 +95,8 @@ private:
 
     Ref<RagdollPartManager> m_targetTeleport;
     /// Where the fighter is fetched to: the last point of the flight before the bullet was first inside the scenery,
-    /// which it can be pressed through or along, or else where the fighter stood.
-    Vec2 m_reached{0};
+    /// which it can be pressed through or along. None if it set out from inside, and then nothing happens.
+    std::optional<Vec2> m_reached;
     bool m_buried = false;
 };
 
