@@ -101,6 +101,7 @@ TEST_F(Sceptres, ATeleportShotFromInsideSceneryLeavesItsOwnerWhereItStood) {
         const Vec2 head = screpter.screpterHead->transform.Position2D();
         const Vec2 stood = m_owner.parts->BodyPoint();
         std::vector<Ref<SceneObject>> scenery;
+        scenery.reserve(blocks.size());
         for (const auto& [center, size] : blocks) scenery.emplace_back(AddBlock(head + center, size));
         Fire();
         Hold(1.55);
