@@ -123,6 +123,34 @@ TEST_F(MapCatalogue, TheCameraShowsFightersInOppositeCornersAndNothingBeyondTheM
     });
 }
 
+TEST_F(MapCatalogue, AFighterLyingAlongTheCeilingIsOutOfSightButStillInTheMap) {
+    ForEachMap([&](MapInfo& map) {
+        const Rect room = map.Room();
+        const Vec2 corner = room.max - 1.0f;
+        EXPECT_NEAR(Look(corner, {0, 1}).value().distance, 1, 0.01) << "the ceiling";
+        EXPECT_NEAR(Look(corner, {1, 0}).value().distance, 1, 0.01) << "the right wall";
+        EXPECT_NEAR(Look({room.min.x + 1, corner.y}, {-1, 0}).value().distance, 1, 0.01) << "the left wall";
+
+        // A fighter's trunk lying flat, carried up at the pace of a guitar's lift, as far as it goes.
+        Body& trunk = *SceneObject::Create("Trunk", nullptr, [&](SceneObject& object) {
+                           object.transform.SetPosition(Vec2(room.Center().x, room.max.y - 3));
+                           object.transform.SetAngle(90);
+                           object.Add<Body>().mass = 1.4f;
+                           object.Add<Collider>(Shape::Box({0.8f, 2.8f}));
+                       }).Get<Body>();
+        trunk.gravityScale = -1;
+        trunk.SetVelocity({0, 30});
+        float highest = room.min.y;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            const Vec2 point = trunk.GetTransform().Position2D();
+            highest = std::max(highest, point.y);
+            ASSERT_TRUE(room.Contains(point)) << "frame " << frame << ": " << testing::PrintToString(point);
+        }
+        EXPECT_GT(highest, map.Limits().max.y) << "it lay along the ceiling, out of sight";
+    });
+}
+
 TEST_F(MapCatalogue, MostMapsHaveAHazardButNotTheFirstBattles) {
     const auto isDangerous = [&](const std::string& id) {
         return bool(Enter(id).GetObject().GetInChildren<CollisionKillCharacter>());

@@ -26,6 +26,9 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kLongestDuel = 120 * kFramesPerSecond;
 /// A hinge's gap counts once it has lasted for 0.1 s.
 constexpr std::size_t kGapFrames = kFramesPerSecond / 10;
+/// A blow or a push can press a fighter's body this far into a wall or the ceiling, and it comes out again. Any
+/// deeper, it has gone through.
+constexpr float kDeepestInWall = 1.5f;
 
 /// A fighter, and what is remembered of it from frame to frame.
 struct Contestant {
@@ -37,12 +40,12 @@ struct Contestant {
     /// Nothing else switches a controller off here.
     bool MetHazard() const { return !fighter.controller->active(); }
 
-    void Watch(const engine::Rect& limits, DuelResult& result) {
+    void Watch(const engine::Rect& bounds, DuelResult& result) {
         std::shift_left(gaps.begin(), gaps.end(), 1);
         gaps.back() = fighter.JointGap();
         result.jointGap = std::max(result.jointGap, std::ranges::min(gaps));
         result.finite &= fighter.IsFinite();
-        result.escaped |= !IsDead() && !limits.Contains(fighter.parts->BodyPoint());
+        result.escaped |= !IsDead() && !bounds.Contains(fighter.parts->BodyPoint());
         if (!MetHazard()) hpLostToHits = fighter.hp->maxHp - fighter.hp->currentHp;
     }
 };
@@ -98,7 +101,8 @@ DuelResult RunDuel(engine::Engine& engine, const DuelSetup& setup, Film* film) {
     engine.RunFrame();
     const MapInfo& map = MapTemplate(setup.map).Instantiate<MapInfo>();
     engine.RunFrame();
-    const engine::Rect limits = map.Limits();
+    const engine::Rect room = map.Room();
+    const engine::Rect bounds{room.min - kDeepestInWall, room.max + kDeepestInWall};
     Contestants contestants = Enter(map, setup);
 
     DuelResult result;
@@ -111,7 +115,7 @@ DuelResult RunDuel(engine::Engine& engine, const DuelSetup& setup, Film* film) {
         frameTime += std::chrono::steady_clock::now() - start;
         ++frames;
 
-        for (Contestant& contestant : contestants) contestant.Watch(limits, result);
+        for (Contestant& contestant : contestants) contestant.Watch(bounds, result);
         Judge(contestants, result);
         if (film) film->NoteFrame();
     }

@@ -17,4 +17,8 @@ engine::Rect MapInfo::Limits() const {
     return GetObject().GetInChildren<engine::CameraBounds>()->area;
 }
 
+engine::Rect MapInfo::Room() const {
+    return GetObject().GetInChildren<MapRoom>()->area;
+}
+
 }  // namespace game

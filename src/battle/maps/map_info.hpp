@@ -7,6 +7,12 @@
 
 namespace game {
 
+/// Beside each of a map's camera bounds: the inside of the walls and ceiling that go with them.
+class MapRoom final : public Component {
+public:
+    engine::Rect area;  ///< Open below.
+};
+
 /// On a map's root: where its fighters start and its pickups may lie.
 class MapInfo final : public Component {
 public:
@@ -21,6 +27,9 @@ public:
     Vec2 GetPositionRandomInMap() const;
     /// All that can be seen of the map. It suits the screen's orientation once the map has first run.
     engine::Rect Limits() const;
+    /// Inside the walls and ceiling, which lie beyond what can be seen: a fighter pressed against the ceiling is out of
+    /// sight, but only one that leaves this has left the map. It suits the screen as `Limits` does.
+    engine::Rect Room() const;
 };
 
 }  // namespace game

@@ -24,11 +24,13 @@ std::string FileName(std::string id) {
     return id;
 }
 
-/// Two walls and a ceiling just out of sight, the camera's bounds, and the pieces that only this orientation has.
+/// Two walls and a ceiling just out of sight, the room inside them, the camera's bounds, and the pieces that only this
+/// orientation has.
 SceneObject& AddLimit(SceneObject& root, const std::string& orientation, const json& map, const MapTheme& theme) {
     const json& entry = map.at(orientation);
     const Rect room = entry.at("room");
     SceneObject& limit = root.AddChild(orientation);
+    limit.Add<MapRoom>().area = room;
     limit.Add<engine::CameraBounds>().area = {room.min - Vec2(kWallShown, 0), room.max + Vec2(kWallShown, -0.5f)};
 
     const Rect outer{room.min - kWallThickness, room.max + kWallThickness};
