@@ -19,16 +19,18 @@ constexpr int kDiscMargin = 2;
 
 /// The left edge of the cell of the disc `diameter` pixels across, which is a power of two; the discs lie in a row
 /// from the smallest.
-int DiscCellStart(int diameter) {
+constexpr int DiscCellStart(int diameter) {
     int start = 0;
     for (int smaller = kSmallestDisc; smaller < diameter; smaller *= 2) start += smaller + 2 * kDiscMargin;
     return start;
 }
 
+/// All the discs, with the largest's margin.
+constexpr glm::ivec2 kDiscsSize{DiscCellStart(2 * TextureCache::kLargestDisc),
+                                TextureCache::kLargestDisc + 2 * kDiscMargin};
+
 SurfaceHandle DrawDiscs() {
-    constexpr int kHeight = TextureCache::kLargestDisc + 2 * kDiscMargin;
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, DiscCellStart(2 * TextureCache::kLargestDisc), kHeight, 32,
-                                                         SDL_PIXELFORMAT_RGBA32));
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, kDiscsSize.x, kDiscsSize.y, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) throw std::runtime_error(std::string("Can't draw discs: ") + SDL_GetError());
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
     auto* const pixels = static_cast<std::uint32_t*>(surface->pixels);
@@ -93,13 +95,10 @@ TextureCache::Disc TextureCache::DiscOf(float diameter) {
     if (!m_discs.texture) Upload(m_discs, *DrawDiscs());
     int chosen = kSmallestDisc;
     while (static_cast<float>(chosen) < diameter) chosen *= 2;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(m_discs.texture.get(), nullptr, nullptr, &width, &height);
     const int side = chosen + 2 * kDiscMargin;
-    const Vec2 min(DiscCellStart(chosen), height - side);
+    const Vec2 min(DiscCellStart(chosen), kDiscsSize.y - side);
     return {m_discs.texture.get(),
-            Vec2(width, height),
+            Vec2(kDiscsSize),
             {min, min + Vec2(static_cast<float>(side))},
             static_cast<float>(chosen) / 2};
 }
