@@ -69,9 +69,12 @@ protected:
         if (auto rows = LoadListRow()) SetListRow(*std::move(rows));
     }
     std::optional<RowList> LoadListRow() const { return m_listRow; }
-    RowList& listRow() {
-        if (!m_listRow) throw std::logic_error(kNotInited);
-        return *m_listRow;
+    RowList& listRow() { return Inited(m_listRow); }
+    /// What an initialised table holds. Throws if it was never initialised.
+    template <class Value>
+    static Value& Inited(std::optional<Value>& value) {
+        if (!value) throw std::logic_error(kNotInited);
+        return *value;
     }
 
     /// The table with its index built, or null. `index` is the member of the class Indexed that holds it.

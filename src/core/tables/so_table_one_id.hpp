@@ -72,10 +72,7 @@ protected:
 private:
     static SoTableOneId* Indexed() { return Base::WithIndex(&SoTableOneId::m_dictRow); }
     /// Of a table that Indexed() has answered.
-    Index& Dict() {
-        if (!m_dictRow) throw std::logic_error(Base::kNotInited);
-        return *m_dictRow;
-    }
+    Index& Dict() { return Base::Inited(m_dictRow); }
 };
 
 }  // namespace game

@@ -79,10 +79,7 @@ protected:
 private:
     static SoTableTwoId* Indexed() { return Base::WithIndex(&SoTableTwoId::m_dictRow); }
     /// Of a table that Indexed() has answered.
-    Index& Dict() {
-        if (!m_dictRow) throw std::logic_error(Base::kNotInited);
-        return *m_dictRow;
-    }
+    Index& Dict() { return Base::Inited(m_dictRow); }
 
     Group* FindGroup(const TId1& id1) {
         if (Dict().contains(id1)) return &Dict().at(id1);
