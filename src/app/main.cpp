@@ -1,5 +1,6 @@
 #include "app/run_game.hpp"
+#include "engine/base/errors.hpp"
 
 int main(int argc, char** argv) {
-    return game::RunGame(argc, argv);
+    return engine::ExitStatusOf([&] { return game::RunGame(argc, argv); });
 }

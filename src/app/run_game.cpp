@@ -33,9 +33,6 @@ int RunGame(int argc, const char* const* argv) {
         return engine.Run();
     } catch (const CLI::Success& helpOrVersion) {
         return command.exit(helpOrVersion);
-    } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
-        return EXIT_FAILURE;
     }
 }
 

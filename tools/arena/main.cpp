@@ -13,6 +13,7 @@
 #include "core/async/thread_utility.hpp"
 #include "duel.hpp"
 #include "engine/application.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/temporary_folder.hpp"
 #include "engine/scene/scenes.hpp"
@@ -121,21 +122,12 @@ int RunArena(int argc, char** argv) {
         return RunDuels(options);
     } catch (const CLI::ParseError& error) {
         return command.exit(error);
-    } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
-        return EXIT_FAILURE;
     }
 }
 
 }  // namespace
 }  // namespace game
 
-// Whatever the setting-up of the options throws is reported like the rest.
 int main(int argc, char** argv) {
-    try {
-        return game::RunArena(argc, argv);
-    } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
-        return EXIT_FAILURE;
-    }
+    return engine::ExitStatusOf([&] { return game::RunArena(argc, argv); });
 }

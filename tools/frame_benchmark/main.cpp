@@ -17,6 +17,7 @@
 #include "data/setup/battle_selections.hpp"
 #include "data/setup/character_setup_di.hpp"
 #include "data/tables/ragdoll_weapon_table.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/draw/display_statistics.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/temporary_folder.hpp"
@@ -142,11 +143,8 @@ void Run() {
 int main() {
     // The window's refresh would time the display, not the game.
     setenv("SDL_RENDER_VSYNC", "0", 1);
-    try {
+    return engine::ExitStatusOf([] {
         game::Run();
         return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
-        return EXIT_FAILURE;
-    }
+    });
 }

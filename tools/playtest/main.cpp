@@ -8,6 +8,7 @@
 
 #include "app/launch.hpp"
 #include "app/playtest/playtest.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/platform/temporary_folder.hpp"
 
 namespace {
@@ -55,20 +56,11 @@ int RunPlaytest(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
         return command.exit(help);
-    } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
-        return EXIT_FAILURE;
     }
 }
 
 }  // namespace
 
-// Whatever the setting-up of the options throws is reported like the rest.
 int main(int argc, char** argv) {
-    try {
-        return RunPlaytest(argc, argv);
-    } catch (const std::exception& error) {
-        engine::Log::Error(error.what());
-        return EXIT_FAILURE;
-    }
+    return engine::ExitStatusOf([&] { return RunPlaytest(argc, argv); });
 }

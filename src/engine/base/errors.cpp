@@ -1,5 +1,7 @@
 #include "engine/base/errors.hpp"
 
+#include <cstdlib>
+
 #include "engine/application.hpp"
 #include "engine/base/log.hpp"
 
@@ -23,6 +25,15 @@ void Report(const std::exception_ptr& error) {
         Application::Fail(fatal.what());
     } catch (...) {
         Log::Exception(error);
+    }
+}
+
+int ExitStatusOf(const std::function<int()>& run) {
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return EXIT_FAILURE;
     }
 }
 

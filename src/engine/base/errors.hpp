@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ std::string Describe(const std::exception_ptr& error);
 
 /// Logs an exception that left a callback.
 void Report(const std::exception_ptr& error);
+
+/// For a program's main: what `run` returns, or EXIT_FAILURE once what it threw is in the log.
+int ExitStatusOf(const std::function<int()>& run);
 
 /// Calls the function, and reports what it throws instead of passing it on. False if it threw.
 template <class Function>
