@@ -163,6 +163,11 @@ bool IsLoggedIn(const std::string& userId) {
     return GetCurrentUserID() == userId;
 }
 
+bool IsSaveFailing() {
+    const User* user = State<Front>().user.get();
+    return user && (user->userData.IsWriteFailing() || user->userResource.IsWriteFailing());
+}
+
 Ref<UserData> UD() {
     User* user = UserOrLog("UD");
     return user ? &user->userData : nullptr;

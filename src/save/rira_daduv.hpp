@@ -35,6 +35,8 @@ void DeleteUserData(const std::string& userID);
 std::optional<std::string> GetCurrentUserID();
 bool IsLoggedIn();
 bool IsLoggedIn(const std::string& userId);
+/// Whether the user's changes can't be written now, as on a full disk, and wait in memory for a write that works.
+bool IsSaveFailing();
 
 /// Empty, with a line logged, while nobody is logged in.
 Ref<UserData> UD();

@@ -6,9 +6,11 @@
 
 #include "app/launch.hpp"
 #include "data/history/time_online_manager.hpp"
+#include "data/inventory/unlocks.hpp"
 #include "data/profile/counters.hpp"
 #include "data/profile/setting_di.hpp"
 #include "data/setup/character_setup_di.hpp"
+#include "data/wallet/money_di.hpp"
 #include "engine/application.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/scenes.hpp"
@@ -24,6 +26,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 /// The whole game, from its launch.
@@ -216,6 +219,58 @@ TEST_F(StartUp, OnAFullDiskTheSaveIsKeptAndAFirstStartEndsWithOneLine) {
         game.reset();
     }
     EXPECT_THAT(errors, Contains(StartsWith("The texts can't be set up")));
+}
+
+TEST_F(StartUp, AFullDiskIsToldOncePerSpellAndNothingEarnedMeanwhileIsLostOnceThereIsRoom) {
+    const std::string notice =
+        "Your progress can't be saved right now. Free some disk space before you quit, and it will be kept.";
+    int notices = 0;
+    bool shown = false;
+    const auto play = [&](double seconds) {
+        for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
+            game->RunFrame();
+            const bool showing = std::ranges::count(engine::Inspection::Texts(), notice) > 0;
+            notices += showing && !shown ? 1 : 0;
+            shown = showing;
+        }
+    };
+    // As when the window is minimised: the writing is then done at once, on this thread.
+    const auto flush = [&] {
+        game->SetPaused(true);
+        game->SetPaused(false);
+    };
+    Start();
+    ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+    const float coins = MoneyDI::Coin();
+    std::vector<std::string> skins;
+    {
+        const FullDisk full;
+        for (int round = 0; round < 5; ++round) {
+            MoneyDI::PlusCoin(10);
+            skins.push_back(RagdollSkinDI::GetListSkinNotUnlocked().front());
+            RagdollSkinDI::UnlockSkin(skins.back());
+            flush();
+            play(4);
+        }
+    }
+    EXPECT_EQ(notices, 1);
+    EXPECT_THAT(errors, Contains(HasSubstr("can't write to the save, and will try again")));
+    flush();
+    play(6);
+    {
+        const FullDisk full;
+        MoneyDI::PlusCoin(1);
+        flush();
+        play(1);
+    }
+    EXPECT_EQ(notices, 2) << "a new spell";
+    game.reset();
+    EXPECT_THAT(errors, Not(Contains(HasSubstr("could not be saved"))));
+
+    Start();
+    ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+    EXPECT_EQ(MoneyDI::Coin(), coins + 51);
+    for (const std::string& skin : skins) EXPECT_TRUE(RagdollSkinDI::IsUnlocked(skin)) << skin;
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(BattleFlow, TheBackKeyPausesAndResumes) {
     Start("One Player");
     ASSERT_TRUE(RunUntil([] { return engine::Inspection::FindPressable("Pause") != nullptr; }));
     for (const float scale : {0.0f, 1.0f}) {
-        for (const bool down : {true, false}) State<engine::Input>().Push(engine::KeyEvent{engine::Key::Escape, down});
+        Fingers(GetEngine()).Back();
         RunSeconds(0.5);
         EXPECT_EQ(Time::Scale(), scale);
         EXPECT_EQ(Shows("Resume"), scale == 0);

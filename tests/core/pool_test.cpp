@@ -1,5 +1,6 @@
 #include "core/components/rotator.hpp"
 #include "core/pool/pool_manager.hpp"
+#include "engine/scene/scene_graph.hpp"
 #include "support/engine_test.hpp"
 
 namespace game {
@@ -44,6 +45,16 @@ TEST_F(Pools, InstancesAreReusedInTheOrderReturnedAndDestroyedOnesAreDropped) {
     EXPECT_EQ(second->GetTransform().Position(), Vec3(1, 2, 3));
     EXPECT_FALSE(pool.PutIn(first));
     EXPECT_EQ(std::pair(pool.CountAll(), pool.CountUsing()), std::pair(3, 1));
+}
+
+TEST_F(Pools, AModelWithoutTheComponentLeavesNoCopyBehind) {
+    Pool<Rotator>& pool = Manager().CreatePool<Rotator>("plain", Template("Plain", [](SceneObject&) {}));
+    const int objects = State<engine::SceneGraph>().ObjectCount();
+    EXPECT_THROW(pool.GetOut(), engine::NullReference);
+    EXPECT_THROW(pool.GetOut(Vec3(1, 2, 3)), engine::NullReference);
+    EXPECT_THROW(pool.Prewarm(3), engine::NullReference);
+    EXPECT_EQ(State<engine::SceneGraph>().ObjectCount(), objects);
+    EXPECT_EQ(pool.CountAll(), 0);
 }
 
 TEST_F(Pools, DelayedReturnsFollowTheirClock) {

@@ -32,10 +32,7 @@ float Decibels(const std::string& parameter) {
 
 class MainMenu : public ScreenTest {
 protected:
-    void PressBack() {
-        for (const bool down : {true, false}) State<engine::Input>().Push(engine::KeyEvent{engine::Key::Escape, down});
-        RunFrames();
-    }
+    void PressBack() { Fingers(GetEngine()).Back(); }
 
     void StayOnline(bool online, double seconds) {
         State<engine::Device>().internetReachable = online;

@@ -160,6 +160,19 @@ TEST_F(SkinMission, TheLastWinFillsTheBarAndOffersTheSkin) {
     EXPECT_TRUE(popup->popupClaimSkin->viewAnim->IsClosed()) << "A second ad would pay nothing";
 }
 
+TEST_F(SkinMission, ASkinOwnedAlreadyIsOfferedNeitherWay) {
+    const std::string skin = RagdollSkinDI::GetListSkinNotUnlocked().front();
+    RagdollSkinDI::UnlockSkin(skin);
+    // A mission that moved on before the skin was won, as a save from another device may hold it.
+    SkinMissionDI::Save({.totalProgress = 2, .currentProgress = 1, .skinId = skin});
+    Win();
+    EXPECT_THAT(Shown(), Contains("2/2"));
+    EXPECT_FALSE(CanTap("Claim"));
+    popup->ShowPopupClaimIfCan();
+    RunSeconds(0.5);
+    EXPECT_FALSE(CanTap("Claim"));
+}
+
 TEST_F(SkinMission, AWatchedAdPaysAfterItsSceneHasGone) {
     const std::string skin = SkinMissionDI::GetCurrentSkinRewardId();
     Win();

@@ -42,6 +42,13 @@ void Fingers::Tap(const std::string& name) const {
     Tap(*control);
 }
 
+void Fingers::Back() const {
+    for (const bool down : {true, false}) {
+        engine::State<engine::Input>().Push(engine::KeyEvent{engine::Key::Escape, down});
+    }
+    m_engine.RunFrame();
+}
+
 void Fingers::Send(Type type, Vec2 point, std::int64_t finger) const {
     engine::State<engine::Input>().Push(engine::PointerEvent{type, finger, point});
     m_engine.RunFrame();

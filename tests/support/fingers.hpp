@@ -25,6 +25,8 @@ public:
     void Tap(const engine::Component& target) const;
     /// The control with that label or object name. Fails the test if a finger couldn't press it.
     void Tap(const std::string& name) const;
+    /// Presses and lets go of the back key within one frame.
+    void Back() const;
 
 private:
     void Send(engine::PointerEvent::Type type, engine::Vec2 point, std::int64_t finger) const;

@@ -94,6 +94,26 @@ TEST_F(Messages, AQuestionIsAnsweredOnceAndItsAnswerMayAskTheNext) {
     EXPECT_THAT(heard, ElementsAre("no"));
 }
 
+TEST_F(Messages, TheBackKeyDismissesANotificationAndAnswersNoBeforeItReachesTheScreenBehind) {
+    Screen([&](SceneObject& root) {
+        kit::OnBackKey(kit::IconButton(root, "Close", "close")).onClick.Add(Note("behind"));
+    });
+    const auto back = [this] {
+        RunSeconds(0.3);
+        Fingers(GetEngine()).Back();
+        RunSeconds(0.3);
+    };
+    PopupNotifySmall::Default().Show("Hello");
+    back();
+    EXPECT_TRUE(PopupNotifySmall::Default().viewAnim().IsClosed());
+    PopupYesNo::Default().Show("Sure?", Note("yes"), Note("no"));
+    back();
+    EXPECT_TRUE(PopupYesNo::Default().ViewAnimAttached().IsClosed());
+    EXPECT_THAT(heard, ElementsAre("no"));
+    back();
+    EXPECT_THAT(heard, ElementsAre("no", "behind"));
+}
+
 TEST_F(Messages, WithoutASettingTheSampleIsUsedAndOnlyOneDefaultLives) {
     engine::Resources::Register("Tovan/Popup Notify/Popup Yes No Setting", PopupYesNoSetting{});
     const Ref<PopupYesNo> first = PopupYesNo::Default();

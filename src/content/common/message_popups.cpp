@@ -20,7 +20,7 @@ void BuildNotifyPopup(SceneObject& root) {
     notify.m_viewAnimOfThis = popup.view;
     notify.m_textTitle = popup.title;
     notify.m_textContent = kit::Paragraph(popup.column, "");
-    kit::Button(popup.column, "answer_ok", kit::Leaf, kAnswerSize).onClick.Add(notify, [&notify] {
+    kit::OnBackKey(kit::Button(popup.column, "answer_ok", kit::Leaf, kAnswerSize)).onClick.Add(notify, [&notify] {
         notify.viewAnim().Close();
     });
 }
@@ -35,14 +35,18 @@ void BuildYesNoPopup(SceneObject& root) {
                               .m_colorDefault = palette::Ink};
 
     SceneObject& answers = kit::Row(popup.column, kAnswerSize.y);
-    const auto addAnswer = [&](const char* key, kit::Tone tone, void (PopupYesNo::*onClick)()) {
+    const auto addAnswer = [&](const char* key, kit::Tone tone, void (PopupYesNo::*onClick)()) -> engine::Button& {
         engine::Button& button = kit::Button(answers, "", tone, kAnswerSize);
         button.GetObject().name = key;
         button.onClick.Add(&question, onClick);
-        return PopupYesNo::ElementTextUI{kit::LabelOf(button), key, true};
+        return button;
     };
-    question.m_textNo = addAnswer("answer_no", kit::Coral, &PopupYesNo::ButtonNo_OnClick);
-    question.m_textYes = addAnswer("answer_yes", kit::Leaf, &PopupYesNo::ButtonYes_OnClick);
+    const auto textOf = [](const engine::Button& button) {
+        return PopupYesNo::ElementTextUI{kit::LabelOf(button), button.GetObject().name, true};
+    };
+    // The back key answers no, as it closes every other popup.
+    question.m_textNo = textOf(kit::OnBackKey(addAnswer("answer_no", kit::Coral, &PopupYesNo::ButtonNo_OnClick)));
+    question.m_textYes = textOf(addAnswer("answer_yes", kit::Leaf, &PopupYesNo::ButtonYes_OnClick));
 }
 
 }  // namespace

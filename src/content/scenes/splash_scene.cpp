@@ -7,6 +7,7 @@
 #include "content/service_managers.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/tween/ease.hpp"
+#include "screens/save_notices.hpp"
 #include "screens/start/splash_scene_load_async.hpp"
 #include "ui/music/background_music_controller.hpp"
 
@@ -32,6 +33,7 @@ void BuildSplashScene(SceneObject& root) {
     AddServiceManagers(root);
     AddAdsFacade(root);
     root.AddChild("Background Music").Add<BackgroundMusicController>().m_useSoundStart = false;
+    root.AddChild("Save Failure Notice").Add<SaveFailureNotice>();
 
     SceneObject& screen = root.AddChild("Splash");
     kit::Canvas(screen);

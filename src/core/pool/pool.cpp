@@ -51,7 +51,14 @@ void PoolBase::ReturnLater(const Ref<engine::Tracked>& handle, float delay, bool
 void PoolBase::AddIdle() {
     SceneObject& object =
         m_model.Instantiate(m_parentWhenInstantiate.Get(), [](SceneObject& root) { root.SetActive(false); });
-    const auto instance = m_listNotUsing.insert(m_listNotUsing.end(), {HandleOf(object), object});
+    Ref<engine::Tracked> handle;
+    try {
+        handle = HandleOf(object);
+    } catch (...) {
+        object.DestroyNow();  // A model without the component would otherwise leave a copy at every try.
+        throw;
+    }
+    const auto instance = m_listNotUsing.insert(m_listNotUsing.end(), {std::move(handle), object});
     m_listAll.emplace(instance->handle, instance);
 }
 

@@ -34,6 +34,8 @@ class Store : public engine::Tracked {
 public:
     const std::string& UserID() const { return m_userID; }
     bool IsLoggedOut() const { return !m_writer; }
+    /// Its changes then wait in memory, and its writer goes on trying.
+    bool IsWriteFailing() const { return m_writer && m_writer->IsFailing(); }
 
     /// Later changes stay in memory.
     void Logout();

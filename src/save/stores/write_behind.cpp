@@ -66,10 +66,12 @@ WriteBehind::Outcome WriteBehind::TryWrite() {
         const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
         if (databaseError && databaseError->IsBusy()) return Outcome::Busy;
         LogFailure(error.what());
+        m_failing = true;
         return Outcome::Failed;
     }
     m_unwritten.clear();
     m_lastFailure.clear();
+    m_failing = false;
     return Outcome::Written;
 }
 

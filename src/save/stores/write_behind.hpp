@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -31,6 +32,8 @@ public:
     void Add(DataChange change);
     /// On the calling thread. It gives up on a busy database after a second or two, and on any other failure at once.
     void WriteAllChangedToDisk();
+    /// Whether the last try failed for another reason than a busy database, such as a full disk. Any thread may ask.
+    bool IsFailing() const { return m_failing; }
 
 private:
     enum class Outcome { Written, Busy, Failed };
@@ -51,6 +54,7 @@ private:
     // Under the database's lock, which also keeps overlapping flushes in order.
     std::vector<DataChange> m_unwritten;
     std::string m_lastFailure;
+    std::atomic<bool> m_failing = false;
 
     std::jthread m_writer;
 };

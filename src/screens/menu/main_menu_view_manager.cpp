@@ -5,9 +5,9 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/ui/canvas.hpp"
+#include "screens/save_notices.hpp"
 #include "screens/top_bars/popup_key_top.hpp"
 #include "tracking/analytics_log_event_library.hpp"
-#include "ui/language/language_manager.hpp"
 #include "ui/orientation/switch_orientation_screen.hpp"
 #include "ui/toasts/toast_multiple.hpp"
 #include "ui/transition/scene_transitioner.hpp"
@@ -18,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr float kSecondPressSeconds = 1;
-constexpr float kSetAsideNoticeSeconds = 5;
 
 }  // namespace
 
@@ -60,12 +59,7 @@ void MainMenuViewManager::OnFrame() {
 
 void MainMenuViewManager::OnTransitionEnd() const {
     PopupKeyTop::Instance().Open();
-    if (engine::Files::TakeSetAsideCount() > 0) {
-        ToastMessage toast = ToastMultiple::CreateMessage(true);
-        toast.message = LanguageManager::GetTextUI("menu_save_set_aside", {});
-        toast.duration = kSetAsideNoticeSeconds;
-        ToastMultiple::Show(toast);
-    }
+    if (engine::Files::TakeSetAsideCount() > 0) ShowSaveNotice("menu_save_set_aside");
 }
 
 void MainMenuViewManager::PreloadSomeView() const {

@@ -13,6 +13,11 @@ bool IsComplete(const SkinMissionDM& mission) {
     return mission.currentProgress == mission.totalProgress;
 }
 
+/// A skin that the player has meanwhile won another way would cost an ad for nothing.
+bool CanClaim(const SkinMissionDM& mission) {
+    return !mission.skinId.empty() && IsComplete(mission) && !RagdollSkinDI::IsUnlocked(mission.skinId);
+}
+
 }  // namespace
 
 void ProgressUI::SetProgress(int total, int current) {
@@ -37,13 +42,12 @@ void PopupSkinMissionManager::CheckAndOpen(bool alsoOpenClaimIfCan) {
     viewAnim->Open();
     skinIcon->sprite = RagdollSkinTable::GetIconSprite(mission.skinId, 0);
     progressUI->SetProgress(mission.totalProgress, mission.currentProgress);
-    if (alsoOpenClaimIfCan && IsComplete(mission)) popupClaimSkin->Open(mission.skinId, kClaimDelay);
+    if (alsoOpenClaimIfCan && CanClaim(mission)) popupClaimSkin->Open(mission.skinId, kClaimDelay);
 }
 
 void PopupSkinMissionManager::ShowPopupClaimIfCan() {
-    const SkinMissionDM& mission = m_currentSkinMissionDm;
-    if (!CheckIsGameConfigEnable() || mission.skinId.empty() || !IsComplete(mission)) return;
-    if (!RagdollSkinDI::IsUnlocked(mission.skinId)) popupClaimSkin->Open(mission.skinId);
+    if (CheckIsGameConfigEnable() && CanClaim(m_currentSkinMissionDm))
+        popupClaimSkin->Open(m_currentSkinMissionDm.skinId);
 }
 
 bool PopupSkinMissionManager::CheckIsGameConfigEnable() {
