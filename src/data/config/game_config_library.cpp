@@ -35,7 +35,7 @@ void Import(const std::string& key, T& setting) {
     setting = Library::GetValue<T>(key);
 }
 
-/// Before the import each of these holds its default.
+/// A value that it can't use leaves the setting as it was, which for each of these is the default.
 void Import(const std::string& key, Checked checked) {
     const float value = Library::GetValue<float>(key);
     if (checked.isUsable(value)) {
