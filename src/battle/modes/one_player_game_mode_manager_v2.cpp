@@ -6,6 +6,7 @@
 #include "data/history/user_action_library.hpp"
 #include "data/setup/battle_selections.hpp"
 #include "data/setup/character_setup_di.hpp"
+#include "data/tables/map_table.hpp"
 #include "data/tables/ragdoll_color_table.hpp"
 #include "data/tables/ragdoll_skin_table.hpp"
 #include "data/tables/ragdoll_weapon_table.hpp"
@@ -38,7 +39,12 @@ void OnePlayerGameModeManagerV2::LoadMap() {
         return PrizeBattleController::LoadMap();
     }
     Log::Info("Chơi one player lần đầu tiên -> chọn map theo GameConfig");
-    m_map = mapSpawner->SpawnMap(GameConfigLibrary::Get().firstMapPlayWhenRandom);
+    std::string mapId = GameConfigLibrary::Get().firstMapPlayWhenRandom;
+    if (!mapId.empty() && !MapTable::GetRowById(mapId)) {
+        Log::Error("first_map_play_when_random \"" + mapId + "\" names no map, so the map is drawn at random");
+        mapId.clear();
+    }
+    m_map = mapSpawner->SpawnMap(mapId);
 }
 
 void OnePlayerGameModeManagerV2::EndBattle(SceneObject& playerDead) {

@@ -1,5 +1,6 @@
 #include "data/config/game_config_library.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -9,10 +10,39 @@ using Library = GameConfigLibrary;
 
 constexpr float kWaitForStartSeconds = 60;
 constexpr float kWaitForFetchSeconds = 5;
+constexpr float kMostHitPoints = 1e6;
+constexpr float kLongestDelaySeconds = 10;
+
+/// A fighter without hit points can't be hurt, and one with too many can't be beaten. The factor on the computer's is
+/// held to the same range.
+bool AreHitPoints(float value) {
+    return value > 0 && value <= kMostHitPoints;
+}
+
+/// Any longer, and the popup would look stuck.
+bool IsBriefDelay(float seconds) {
+    return seconds <= kLongestDelaySeconds;
+}
+
+/// A number setting with the values that a battle can use.
+struct Checked {
+    float& setting;
+    bool (*isUsable)(float);
+};
 
 template <class T>
 void Import(const std::string& key, T& setting) {
     setting = Library::GetValue<T>(key);
+}
+
+/// A value that it can't use leaves the setting as it was, which for each of these is the default.
+void Import(const std::string& key, Checked checked) {
+    const float value = Library::GetValue<float>(key);
+    if (checked.isUsable(value)) {
+        checked.setting = value;
+    } else {
+        Log::Error(fmt::format("{} of {} can't be used, so it stays at {}", key, value, checked.setting));
+    }
 }
 
 void Import(const std::string& key, bool& flag) {
@@ -44,19 +74,19 @@ void Import(const std::string& key, std::set<std::string>& ids) {
 void ForEachSetting(const auto& visit) {
     Library& library = State<Library>();
     visit("first_play_type", "normal", library.firstPlayType);
-    visit("enemy_hp_multi", 1.0f, library.enemyHpMulti);
+    visit("enemy_hp_multi", 1.0f, Checked{library.enemyHpMulti, AreHitPoints});
     visit("require_internet", 0, library.requireInternet);
     visit("enable_coin", 1, library.enableCoin);
     visit("enable_key_prize", 1, library.enableKeyPrize);
     visit("enable_skin_mission", 1, library.enableSkinMission);
     visit("enable_button_survival", 1, library.enableButtonSurvival);
     visit("min_coin_to_double", 20, library.minCointToDouble);
-    visit("after_button_double_delay", 1.5f, library.afterButtonDoubleDelay);
+    visit("after_button_double_delay", 1.5f, Checked{library.afterButtonDoubleDelay, IsBriefDelay});
     visit("first_map_play_when_random", "map 3", library.firstMapPlayWhenRandom);
     visit("list_map_ignore", "[]", library.listMapIgnore);
     visit("enable_coin_in_two_player", 0, library.enableCoinInTwoPlayer);
     visit("ragdoll_character_variant", 0, library.ragdollCharacterVariant);
-    visit("player_hp", 100.0f, library.playerHP);
+    visit("player_hp", 100.0f, Checked{library.playerHP, AreHitPoints});
     visit("enable_epic_shop", 0, library.enableEpicShop);
 }
 
@@ -64,12 +94,12 @@ void ForEachSetting(const auto& visit) {
 
 BoxedTable GameConfigLibrary::defaultConfigForRemoteConfig() {
     BoxedTable defaults;
-    ForEachSetting([&](const char* key, const BoxedValue& value, auto&) { defaults.emplace_back(key, value); });
+    ForEachSetting([&](const char* key, const BoxedValue& value, const auto&) { defaults.emplace_back(key, value); });
     return defaults;
 }
 
 void GameConfigLibrary::ImportFromRemoteConfig() {
-    ForEachSetting([](const char* key, const BoxedValue&, auto& setting) { Import(key, setting); });
+    ForEachSetting([](const char* key, const BoxedValue&, auto&& setting) { Import(key, setting); });
 }
 
 Routine GameConfigLibrary::AutoInitGameConfigLibrary() {

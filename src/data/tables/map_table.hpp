@@ -20,7 +20,7 @@ class MapTable final : public GameTable<MapTable, MapRow> {
 public:
     static constexpr const char* kPath = "Database/Map";
 
-    /// Without the maps that the settings hid when this was first asked.
+    /// Without the maps that the settings hid when this was first asked, unless they hid them all.
     static const RowList& RowsFiltered();
 
     static Template GetMapPrefabById(const std::string& id) { return RequireRow(id, "map prefab").mapPrefab; }
