@@ -1,6 +1,7 @@
 #include "save/database/db_manager.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 #include "core/prelude.hpp"
 #include "engine/assets/assets.hpp"
@@ -69,7 +70,8 @@ std::string Rekeyed(std::string_view database, const fs::path& scratch, const Op
     RemoveWithJournal(scratch);
     // sqlite3_rekey also answers OK when it could not write, or when the template is not encrypted.
     if (rekeyed == database && opening.password != opening.passwordToSetup) {
-        throw std::runtime_error("The password of " + opening.filePath + " could not be set");
+        throw std::system_error(std::make_error_code(std::errc::io_error),
+                                "The password of " + opening.filePath + " could not be set");
     }
     return rekeyed;
 }
