@@ -208,7 +208,12 @@ TokenWait<DBHandle> DBManager::CreateForceAsync(const std::string& fileSetupPath
 void DBManager::OpenConnection(const std::string& password) {
     if (IsConnected()) return Log::Info("<color=green>Connection opened!</color>");
     if (m_filePath.empty()) throw std::logic_error("Cannot open connection beacause file path null!");
-    Adopt(SqlConnection(GetFullFilePath(m_filePath), password));
+    try {
+        Adopt(SqlConnection(GetFullFilePath(m_filePath), password));
+    } catch (const DatabaseError& error) {
+        // SQLite's own text doesn't say which file.
+        throw DatabaseError(error.Code(), m_filePath + " can't be opened: " + error.what());
+    }
 }
 
 void DBManager::Adopt(SqlConnection sqlCon) {
