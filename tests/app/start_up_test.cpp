@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -120,57 +121,114 @@ TEST_F(StartUp, GoesNoFurtherThanTheGateIfTheSaveCannotBeOpened) {
     EXPECT_THAT(errors, Contains(HasSubstr("UserData"))) << "the reason";
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "UserData"));
     Fingers(*game).Tap("Quit");
-    EXPECT_TRUE(engine::Application::ExitStatus());
+    EXPECT_EQ(engine::Application::ExitStatus(), 1);
 }
 
-TEST_F(StartUp, EachDamagedDataFileIsKeptOrMadeAgain) {
+/// Each file of the data folder in turn, which the game has used to earn coins and an unlock.
+class DamagedDataFile : public StartUp, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedDataFile, EndsTheGameWithOneLineOrLeavesTheSaveWhole) {
     namespace fs = std::filesystem;
     Start([] { WriteRemoteConfig(R"({"player_hp": 250})"); });
     ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+    MoneyDI::PlusCoin(250);
+    ASSERT_TRUE(RagdollWeaponDI::UnlockWeapon("lance"));
     game.reset();
     const engine::TemporaryFolder pristine;
     fs::copy(folder.Path(), pristine.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 
     std::mt19937 random(5);
-    const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
-        {"empty", [](std::string& bytes) { bytes.clear(); }},
-        {"truncated", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
-        {"garbage",
-         [&](std::string& bytes) { std::ranges::generate(bytes, [&] { return static_cast<char>(random()); }); }},
+    const auto rewrite = [](const fs::path& file, const std::function<void(std::string&)>& change) {
+        std::string bytes = fs::exists(file) ? engine::Files::Read(file) : "";
+        change(bytes);
+        engine::Files::ReplaceAtomically(file, bytes);
     };
-    // The texts are the game's own, copied out again at each start; the log only grows.
-    for (const std::string name :
-         {"prefs.json", "UserData/guest.db", "remote_config.json", "Database/language.db", "analytics.jsonl"}) {
-        for (const auto& [how, damage] : damages) {
-            SCOPED_TRACE(name + " " + how);
-            fs::remove_all(folder.Path());
-            fs::copy(pristine.Path(), folder.Path(), fs::copy_options::recursive);
-            const fs::path file = folder.Path() / name;
-            std::string bytes = engine::Files::Read(file);
-            damage(bytes);
-            engine::Files::ReplaceAtomically(file, bytes);
-            errors.clear();
-
-            Start();
-            ASSERT_TRUE(CanTapWithin(6, "1 Player"));
-            const bool setAside =
-                std::ranges::any_of(fs::recursive_directory_iterator(folder.Path()), [](const auto& entry) {
-                    return entry.path().filename().string().find(".damaged") != std::string::npos;
-                });
-            EXPECT_EQ(ShowsWithin(7, "A damaged save was kept aside, and a new one begun."), setAside);
-            game.reset();
-            if (name.ends_with(".db") && name != "UserData/guest.db") continue;
-            if (name == "analytics.jsonl") {
-                EXPECT_TRUE(engine::Files::Read(file).starts_with(bytes));
-                continue;
-            }
-            const fs::path aside = file.string() + ".damaged";
-            const fs::path kept = fs::exists(aside) ? aside : file;
-            EXPECT_TRUE(engine::Files::Read(kept) == bytes) << kept;
-            EXPECT_THAT(errors, Contains(HasSubstr(file.filename().string())));
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"empty", [&](const fs::path& file) { rewrite(file, [](std::string& bytes) { bytes.clear(); }); }},
+        {"truncated",
+         [&](const fs::path& file) { rewrite(file, [](std::string& bytes) { bytes.resize(bytes.size() / 2); }); }},
+        {"garbage",
+         [&](const fs::path& file) {
+             rewrite(file, [&](std::string& bytes) {
+                 bytes.resize(std::max<std::size_t>(bytes.size(), 64));
+                 std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+             });
+         }},
+        {"deleted", [](const fs::path& file) { fs::remove(file); }},
+        {"a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         }},
+    };
+    const std::string& name = GetParam();
+    for (const auto& [how, damage] : damages) {
+        SCOPED_TRACE(name + " " + how);
+        fs::remove_all(folder.Path());
+        fs::copy(pristine.Path(), folder.Path(), fs::copy_options::recursive);
+        const fs::path file = folder.Path() / name;
+        const std::size_t size = fs::is_regular_file(file) ? fs::file_size(file) : 0;
+        // As the journal is missing and the lock empty, some damages would only repeat others.
+        if ((how == std::string("truncated") && size < 2) || (how == std::string("deleted") && !fs::exists(file))) {
+            continue;
         }
+        damage(file);
+        const std::optional<std::string> damaged =
+            fs::is_regular_file(file) ? std::optional(engine::Files::Read(file)) : std::nullopt;
+        errors.clear();
+
+        std::optional<std::string> fatal;
+        try {
+            Start();
+        } catch (const engine::FatalError& error) {
+            fatal = error.what();
+        }
+        if (fatal) {
+            // Nothing has been written yet: this is all that the game prints.
+            EXPECT_THAT(*fatal, HasSubstr(file.string()));
+            continue;
+        }
+        if (!CanTapWithin(6, "1 Player")) {
+            // The gate says that the save could not be opened, or the game has quit already.
+            if (engine::Inspection::FindPressable("Quit")) Fingers(*game).Tap("Quit");
+            game->RunFrame();
+            EXPECT_EQ(engine::Application::ExitStatus(), 1);
+            // A journal's trouble shows as its save's.
+            EXPECT_THAT(errors, Contains(HasSubstr(name.substr(0, name.find("-journal")))));
+            EXPECT_FALSE(fs::exists(folder.Path() / "UserData/guest.db.damaged"));
+            continue;
+        }
+        if (name != "UserData/guest.db") {
+            EXPECT_EQ(MoneyDI::Coin(), 250);
+            EXPECT_TRUE(RagdollWeaponDI::IsUnlocked("lance"));
+        }
+        const bool setAside = std::ranges::any_of(
+            fs::recursive_directory_iterator(folder.Path()),
+            [](const auto& entry) { return entry.path().filename().string().find(".damaged") != std::string::npos; });
+        EXPECT_EQ(ShowsWithin(Time::RealNow() + 0.5, "A damaged save was kept aside, and a new one begun."), setAside);
+        game.reset();
+        // The language database is the game's own, and SQLite drops a journal that it can't play back.
+        if (!damaged || name == "Database/language.db" || name.ends_with("-journal")) continue;
+        if (name == "analytics.jsonl") {
+            EXPECT_TRUE(engine::Files::Read(file).starts_with(*damaged));
+            continue;
+        }
+        // A damaged file is kept, in its place or beside it.
+        const fs::path aside = file.string() + ".damaged";
+        EXPECT_TRUE(engine::Files::Read(fs::exists(aside) ? aside : file) == *damaged) << aside;
     }
 }
+
+// The journal is there only when a commit was cut short. The texts are copied out again at each start.
+INSTANTIATE_TEST_SUITE_P(StartUp, DamagedDataFile,
+                         testing::Values("prefs.json", "prefs.json.last-good", "UserData/guest.db",
+                                         "UserData/guest.db-journal", "Database/language.db", "remote_config.json",
+                                         "analytics.jsonl", "lock"),
+                         [](const testing::TestParamInfo<std::string>& file) {
+                             std::string name = file.param;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 /// While it lives no file can grow, as on a full disk.
 class FullDisk {

@@ -105,9 +105,7 @@ TEST_F(PlayerData, ADamagedDocumentIsReplacedByItsDefault) {
         {"Skin Mission", SkinMissionDI::Load,
          R"({"totalProgress": 2, "currentProgress": 0, "skinId": "coin", "refreshCount": 1})"},
     };
-    const char* wrongFields = R"({"listSkinId": 1, "numberOfDayOpenGame": "", "openCount": [], "listUnlocked": [1],
-        "language": null, "dayOfRecord": 5, "daysCollection": [7], "skinId": {}})";
-    for (const char* damage : {"\x01 garbage", "[1, 2]", "null", wrongFields}) {
+    for (const char* damage : {"\x01 garbage", "[1, 2]", "null", "\"text\""}) {
         RestartAndLogIn();
         RagdollSkinTable::InitTable({RagdollSkinTable::GetRowById("coin")});
         for (const auto& document : documents) {
@@ -116,6 +114,53 @@ TEST_F(PlayerData, ADamagedDocumentIsReplacedByItsDefault) {
             EXPECT_EQ(Stored(document.path), Json::parse(document.expected)) << document.path << ": " << damage;
         }
     }
+}
+
+TEST_F(PlayerData, AFieldThatCannotBeReadTakesItsDefaultAndTheOtherFieldsKeepTheirValues) {
+    const struct {
+        const char* path;
+        std::function<void()> loadAndSave;
+        const char* stored;
+        const char* expected;
+    } documents[] = {
+        {"Setting", [] { SettingDI::Save(SettingDI::Load()); },
+         R"({"musicVolume": null, "sfxVolume": 0.5, "uiVolume": "loud", "language": "vi"})",
+         R"({"musicVolume": 1, "sfxVolume": 0.5, "uiVolume": 1, "language": "vi"})"},
+        {"Open Game", OpenGameDI::IncreaseNumberOfTimeOpenGame,
+         R"({"numberOfTimeOpenGame": "seven", "numberOfDayOpenGame": 3})",
+         R"({"numberOfTimeOpenGame": 1, "numberOfDayOpenGame": 3})"},
+        {"Skin Mission", [] { SkinMissionDI::Save(SkinMissionDI::Load()); },
+         R"({"totalProgress": 4, "currentProgress": [], "skinId": "epic", "refreshCount": 2})",
+         R"({"totalProgress": 4, "currentProgress": 0, "skinId": "epic", "refreshCount": 2})"},
+        {"Time Online", [] { TimeOnlineDI::Save(TimeOnlineDI::Load()); },
+         R"({"timeOnlineInDay": 60, "dayOfRecord": 5})", R"({"timeOnlineInDay": 60, "dayOfRecord": "01-01-2000"})"},
+        // Within a list of records too.
+        {"UserActionHistiory", [] { History::Save(History::Load()); },
+         R"({"totalCollection": {"actionHistory": [{"id": "a", "value": null}, {"id": "b", "value": 3}]},
+             "daysCollection": [7]})",
+         R"({"totalCollection": {"actionHistory": [{"id": "a", "value": 0}, {"id": "b", "value": 3}]},
+             "daysCollection": []})"},
+    };
+    for (const auto& document : documents) {
+        Store(document.path, document.stored);
+        document.loadAndSave();
+        EXPECT_EQ(Stored(document.path), Json::parse(document.expected)) << document.path;
+    }
+}
+
+TEST_F(PlayerData, ANumberThatJsonCannotHoldIsStoredAsItsFieldsDefault) {
+    SettingDI::Save({.musicVolume = std::numeric_limits<float>::quiet_NaN(), .sfxVolume = 0.5f, .language = "vi"});
+    History::PlusValueToday("a", 2);
+    History::PlusValueToday("b", std::numeric_limits<float>::infinity());
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({"SettingDM.musicVolume is nan, and is stored as 1",
+                                                     "UserAction.value is inf, and is stored as 0"}));
+    RestartAndLogIn();
+    const SettingDM settings = SettingDI::Load();
+    EXPECT_EQ(settings.musicVolume, 1);
+    EXPECT_EQ(settings.sfxVolume, 0.5f);
+    EXPECT_EQ(settings.language, "vi");
+    EXPECT_EQ(History::GetTotalValue("a"), 2);
+    EXPECT_EQ(History::GetTotalValue("b"), 0);
 }
 
 TEST_F(PlayerData, OnlyAMoneyChangeThatHappensIsCountedAndAnnounced) {

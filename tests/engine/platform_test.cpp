@@ -47,6 +47,34 @@ TEST_F(Platform, EachDamagedPreferencesFileIsKeptAside) {
     for (const auto& [content, aside] : cases) EXPECT_EQ(Files::Read(DataPath() / aside), content);
 }
 
+TEST_F(Platform, ADamagedOrMissingPreferencesFileIsRestoredFromItsLastGoodCopy) {
+    const auto file = DataPath() / "prefs.json";
+    const auto copy = DataPath() / "prefs.json.last-good";
+    Preferences::SetString("key", "kept");
+    ASSERT_TRUE(Preferences::Save());
+    // Empty, cut short, garbage, deleted.
+    const std::vector<std::optional<std::string>> damages{"", "{\"key\": \"ke", "\x01\xfe{", std::nullopt};
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.value_or("deleted"));
+        StopEngine();
+        if (damage) Files::ReplaceAtomically(file, *damage);
+        if (!damage) std::filesystem::remove(file);
+        StartEngine();
+        EXPECT_EQ(Preferences::GetString("key"), "kept");
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(Files::Read(file), Files::Read(copy));
+        TakeErrors();
+    }
+
+    StopEngine();
+    Files::ReplaceAtomically(file, "");
+    Files::ReplaceAtomically(copy, "{");
+    StartEngine();
+    EXPECT_FALSE(Preferences::HasKey("key"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("prefs.json.damaged-4"), HasSubstr("prefs.json.last-good.damaged")));
+}
+
 TEST_F(Platform, AFailedSaveIsReportedAndTriedAgain) {
     std::filesystem::create_directory(DataPath() / "prefs.json.new");
     Preferences::SetInt("kept", 1);

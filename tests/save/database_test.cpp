@@ -124,6 +124,14 @@ TEST_F(Databases, AModulesDatabaseIsInstalledOnceARunAndStartsAgainFromItsTempla
     EXPECT_THAT(TakeErrors(), ElementsAre("Cannot find this DBSetting: NowhereSetting"));
 }
 
+TEST_F(Databases, AnInstallationFailsIfItsFileIsInUse) {
+    const DBHandle other = Open("Database/scores.db", State<PasswordHolder>().GetPassword("scores"));
+    EXPECT_EQ(ThrownBy([] { ScoresDB::Install(); }),
+              "Không thể setup vì database đang được sử dụng: Database/scores.db");
+    EXPECT_EQ(DBManager::CountConnecting("Database/scores.db"), 1);
+    EXPECT_EQ(ThrownBy([] { ScoresDB::DBManager(); }), "Install GameData thất bại rồi!");
+}
+
 TEST_F(Databases, KeptAcrossRunsAndInDevelopmentModeWithoutThePasswordHolder) {
     setupEveryRun = false;
     devMode = true;

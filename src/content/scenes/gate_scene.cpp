@@ -4,7 +4,6 @@
 #include "content/kit/kit.hpp"
 #include "content/kit/views.hpp"
 #include "content/service_managers.hpp"
-#include "engine/application.hpp"
 #include "engine/scene/scenes.hpp"
 #include "screens/start/gate_to_game.hpp"
 
@@ -17,7 +16,7 @@ constexpr int kOrder = kit::Order::Loading - 2;
 ViewAnim& AddLoginFailedPopup(SceneObject& root) {
     const auto popup = kit::Popup(root, "gate_failed_title", kit::Coral, kOrder + 1);
     kit::Paragraph(popup.column, "gate_failed", {740, 300});
-    kit::Button(popup.column, "gate_quit", kit::Sky).onClick.Add(engine::Application::Quit);
+    kit::Button(popup.column, "gate_quit", kit::Sky).onClick.Add(GateToGame::QuitWithoutASave);
     return popup.view;
 }
 

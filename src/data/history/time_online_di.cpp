@@ -4,7 +4,7 @@
 
 namespace game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TimeOnlineDM, timeOnlineInDay, dayOfRecord)
+GAME_RECORD_FIELDS(TimeOnlineDM, timeOnlineInDay, dayOfRecord)
 
 namespace TimeOnlineDI {
 

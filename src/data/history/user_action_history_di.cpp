@@ -4,10 +4,10 @@
 
 namespace game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserAction, id, value)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserActionCollection, actionHistory)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserActionDayCollection, ticks, collection)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserActionHistoryDM, totalCollection, daysCollection)
+GAME_RECORD_FIELDS(UserAction, id, value)
+GAME_RECORD_FIELDS(UserActionCollection, actionHistory)
+GAME_RECORD_FIELDS(UserActionDayCollection, ticks, collection)
+GAME_RECORD_FIELDS(UserActionHistoryDM, totalCollection, daysCollection)
 
 namespace UserActionHistoryDI {
 

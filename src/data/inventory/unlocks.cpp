@@ -6,8 +6,8 @@
 
 namespace game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RagdollSkinDM, listUnlocked)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RagdollWeaponDM, listUnlocked)
+GAME_RECORD_FIELDS(RagdollSkinDM, listUnlocked)
+GAME_RECORD_FIELDS(RagdollWeaponDM, listUnlocked)
 
 namespace {
 

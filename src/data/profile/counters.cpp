@@ -4,8 +4,8 @@
 
 namespace game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OpenGameDM, numberOfTimeOpenGame, numberOfDayOpenGame)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RateGameDM, openCount)
+GAME_RECORD_FIELDS(OpenGameDM, numberOfTimeOpenGame, numberOfDayOpenGame)
+GAME_RECORD_FIELDS(RateGameDM, openCount)
 
 OpenGameDM OpenGameDI::Load() {
     return Document::Load<OpenGameDM>();

@@ -7,7 +7,7 @@
 
 namespace game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SettingDM, musicVolume, sfxVolume, uiVolume, language)
+GAME_RECORD_FIELDS(SettingDM, musicVolume, sfxVolume, uiVolume, language)
 
 namespace SettingDI {
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SkinMissionDM, totalProgress, currentProgress, skinId, refreshCount)
+GAME_RECORD_FIELDS(SkinMissionDM, totalProgress, currentProgress, skinId, refreshCount)
 
 namespace SkinMissionDI {
 namespace {

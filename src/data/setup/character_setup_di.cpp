@@ -7,7 +7,7 @@
 
 namespace game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CharacterSetupDM, listSkinId, listColorId, listWeaponId)
+GAME_RECORD_FIELDS(CharacterSetupDM, listSkinId, listColorId, listWeaponId)
 
 namespace CharacterSetupDI {
 namespace {

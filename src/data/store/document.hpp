@@ -1,10 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include "save/record_fields.hpp"
 #include "save/rira_daduv.hpp"
 
-/// The logged-in player's documents, each a record that names its path in kPath. Not for headers to include.
+/// The logged-in player's documents, each a record that names its path in kPath and its fields with
+/// GAME_RECORD_FIELDS. Not for headers to include.
 namespace game::Document {
 
 /// One that is missing or unreadable is replaced by the default.

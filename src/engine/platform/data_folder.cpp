@@ -21,10 +21,15 @@ DataFolder::DataFolder() : m_path(State<Config>().dataFolder) {
         m_path = fs::absolute(m_path);
         if (fs::create_directories(m_path)) fs::permissions(m_path, fs::perms::owner_all);
         if (access(m_path.c_str(), R_OK | W_OK | X_OK) != 0) throw std::system_error(errno, std::generic_category());
-        m_lock.emplace(m_path / "lock", O_RDWR | O_CREAT);
     } catch (const std::system_error& error) {
         throw FatalError(
             fmt::format("Can't write to the data folder \"{}\": {}", m_path.string(), error.code().message()));
+    }
+    const fs::path lock = m_path / "lock";
+    try {
+        m_lock.emplace(lock, O_RDWR | O_CREAT);
+    } catch (const std::system_error& error) {
+        throw FatalError(fmt::format("Can't open the lock \"{}\": {}", lock.string(), error.code().message()));
     }
     // The system lets go of the lock however the process ends.
     if (flock(m_lock->Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

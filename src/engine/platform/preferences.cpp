@@ -17,25 +17,49 @@ using nlohmann::json;
 
 struct Store {
     const std::filesystem::path path = DataFolder::Path() / "prefs.json";
+    /// The last content that was written whole, for when the file is damaged or gone: it may hold the only key to a
+    /// save. Written after the file, so that it is never ahead of it.
+    const std::filesystem::path copyPath = DataFolder::Path() / "prefs.json.last-good";
     std::mutex mutex;
     json entries = json::object();
-    bool changed = false;
+    bool fileBehind = false;
+    bool copyBehind = false;
 
     Store() {
-        try {
-            if (std::filesystem::exists(path)) Read();
-        } catch (const std::system_error& error) {
-            throw FatalError(fmt::format("Can't read \"{}\": {}", path.string(), error.code().message()));
+        if (ReadIfWhole(path)) {
+            std::error_code unknown;
+            copyBehind = !std::filesystem::exists(copyPath, unknown);
+        } else if (ReadIfWhole(copyPath)) {
+            fileBehind = true;
+            Log::Warning(fmt::format("\"{}\" is restored from \"{}\"", path.string(), copyPath.string()));
         }
     }
 
-    void Read() {
-        json stored = json::parse(Files::Read(path), nullptr, false);
-        if (stored.is_object()) {
+    /// False if the file is missing, or damaged and now set aside.
+    bool ReadIfWhole(const std::filesystem::path& file) {
+        try {
+            if (!std::filesystem::exists(file)) return false;
+            json stored = json::parse(Files::Read(file), nullptr, false);
+            if (!stored.is_object()) {
+                Files::SetAsideDamaged(file);
+                return false;
+            }
             entries = std::move(stored);
-            return;
+            return true;
+        } catch (const std::system_error& error) {
+            throw FatalError(fmt::format("Can't read \"{}\": {}", file.string(), error.code().message()));
         }
-        Files::SetAsideDamaged(path);
+    }
+
+    /// False, with the failure logged, if it could not be written.
+    static bool Write(const std::filesystem::path& file, std::string_view content) {
+        try {
+            Files::ReplaceAtomically(file, content);
+            return true;
+        } catch (const std::system_error& error) {
+            Log::Error(fmt::format("Can't write \"{}\": {}", file.string(), error.code().message()));
+            return false;
+        }
     }
 };
 
@@ -49,7 +73,7 @@ void Set(const std::string& key, json value) {
     Store& store = State<Store>();
     const std::lock_guard lock(store.mutex);
     json& entry = store.entries[key];
-    store.changed |= entry != value;
+    store.fileBehind |= entry != value;
     entry = std::move(value);
 }
 
@@ -84,20 +108,20 @@ void SetString(const std::string& key, const std::string& value) {
 void DeleteKey(const std::string& key) {
     Store& store = State<Store>();
     const std::lock_guard lock(store.mutex);
-    store.changed |= store.entries.erase(key) > 0;
+    store.fileBehind |= store.entries.erase(key) > 0;
 }
 
 bool Save() {
     Store& store = State<Store>();
     const std::lock_guard lock(store.mutex);
-    if (!store.changed) return true;
-    try {
-        Files::ReplaceAtomically(store.path, store.entries.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
-    } catch (const std::system_error& error) {
-        Log::Error(fmt::format("Can't write \"{}\": {}", store.path.string(), error.code().message()));
-        return false;
+    if (!store.fileBehind && !store.copyBehind) return true;
+    const std::string content = store.entries.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    if (store.fileBehind) {
+        if (!Store::Write(store.path, content)) return false;
+        store.fileBehind = false;
+        store.copyBehind = true;
     }
-    store.changed = false;
+    store.copyBehind = !Store::Write(store.copyPath, content);
     return true;
 }
 

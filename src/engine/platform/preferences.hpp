@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
-/// Strings and integers by key, kept in prefs.json. For any thread. An entry of the other type reads as missing.
+/// Strings and integers by key, kept in prefs.json and in a copy of its last good content beside it. For any thread.
+/// An entry of the other type reads as missing.
 namespace engine::Preferences {
 
-/// Reads the file, setting a damaged one aside. Throws FatalError if it is there but can't be read.
+/// Reads the file, setting a damaged one aside, and falls back on the copy if the file is damaged or missing. Throws
+/// FatalError if either is there but can't be read.
 void Open();
 
 bool HasKey(const std::string& key);

@@ -1,6 +1,7 @@
 #include "save/database/db_manager.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 #include "core/prelude.hpp"
 #include "engine/assets/assets.hpp"
@@ -69,7 +70,8 @@ std::string Rekeyed(std::string_view database, const fs::path& scratch, const Op
     RemoveWithJournal(scratch);
     // sqlite3_rekey also answers OK when it could not write, or when the template is not encrypted.
     if (rekeyed == database && opening.password != opening.passwordToSetup) {
-        throw std::runtime_error("The password of " + opening.filePath + " could not be set");
+        throw std::system_error(std::make_error_code(std::errc::io_error),
+                                "The password of " + opening.filePath + " could not be set");
     }
     return rekeyed;
 }
@@ -206,7 +208,12 @@ TokenWait<DBHandle> DBManager::CreateForceAsync(const std::string& fileSetupPath
 void DBManager::OpenConnection(const std::string& password) {
     if (IsConnected()) return Log::Info("<color=green>Connection opened!</color>");
     if (m_filePath.empty()) throw std::logic_error("Cannot open connection beacause file path null!");
-    Adopt(SqlConnection(GetFullFilePath(m_filePath), password));
+    try {
+        Adopt(SqlConnection(GetFullFilePath(m_filePath), password));
+    } catch (const DatabaseError& error) {
+        // SQLite's own text doesn't say which file.
+        throw DatabaseError(error.Code(), m_filePath + " can't be opened: " + error.what());
+    }
 }
 
 void DBManager::Adopt(SqlConnection sqlCon) {

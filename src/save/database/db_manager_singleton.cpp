@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "save/crypto/password_holder.hpp"
 
@@ -34,8 +35,9 @@ void DBInstallation::InstallOnce() {
         try {
             DBManager::SetupDB(setting->fileDbSetupPath, setting->fileDbPath, setting->passwordToSetup, password);
             Log::Info("Setup Database");
-        } catch (const std::exception& error) {
-            // On a full disk the copy made at an earlier start serves as well.
+        } catch (const std::system_error& error) {
+            // On a full disk the copy made at an earlier start serves as well. Anything else, such as the file being
+            // open already, is a fault that a second manager on the file would only hide.
             if (!std::filesystem::exists(DBManager::GetFullFilePath(setting->fileDbPath))) throw;
             Log::Error(fmt::format("{} can't be set up again, so the copy of an earlier start is used: {}",
                                    setting->fileDbPath, error.what()));

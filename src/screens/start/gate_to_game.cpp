@@ -9,6 +9,7 @@
 #include "data/setup/character_setup_di.hpp"
 #include "data/tables/ragdoll_skin_table.hpp"
 #include "data/tables/ragdoll_weapon_table.hpp"
+#include "engine/application.hpp"
 #include "screens/connection/popup_check_internet_manager.hpp"
 #include "screens/start/splash_scene_load_async.hpp"
 #include "screens/top_bars/popup_key_top.hpp"
@@ -71,9 +72,12 @@ Routine GateToGame::Loader() {
     co_await login;
     if (!login.Exception() && login.Result()) co_return EnterGame();
 
-    Log::Error("The game cannot start, because the save could not be opened");
     viewAnim->Close();
     viewLoginFailed->Open();
+}
+
+void GateToGame::QuitWithoutASave() {
+    engine::Application::Fail("The game cannot start, because the save could not be opened");
 }
 
 void GateToGame::EnterGame() {

@@ -20,6 +20,9 @@ public:
     /// If it is not empty, the gate leads there instead.
     static std::string& requestedScene() { return State<Request>().scene; }
 
+    /// Leaving the game from viewLoginFailed is a failure, with this reason.
+    static void QuitWithoutASave();
+
 private:
     struct Request {
         std::string scene;
