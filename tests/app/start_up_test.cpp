@@ -202,9 +202,8 @@ TEST_P(DamagedDataFile, EndsTheGameWithOneLineOrLeavesTheSaveWhole) {
             EXPECT_EQ(MoneyDI::Coin(), 250);
             EXPECT_TRUE(RagdollWeaponDI::IsUnlocked("lance"));
         }
-        const bool setAside = std::ranges::any_of(
-            fs::recursive_directory_iterator(folder.Path()),
-            [](const auto& entry) { return entry.path().filename().string().find(".damaged") != std::string::npos; });
+        // Only a save set aside costs the player anything, so only that is told.
+        const bool setAside = fs::exists(folder.Path() / "UserData/guest.db.damaged");
         EXPECT_EQ(ShowsWithin(Time::RealNow() + 0.5, "A damaged save was kept aside, and a new one begun."), setAside);
         game.reset();
         // The language database is the game's own, and SQLite drops a journal that it can't play back.

@@ -5,20 +5,13 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <system_error>
 
 #include "engine/base/log.hpp"
-#include "engine/base/storage.hpp"
 
 namespace engine {
 namespace {
-
-/// Files may be set aside on a loading thread, and the player is told on the main one.
-struct SetAsideFiles {
-    std::atomic<int> count = 0;
-};
 
 /// Passes on the result of a system call, unless it failed.
 template <class Result>
@@ -81,13 +74,8 @@ std::filesystem::path FreeNameForDamaged(const std::filesystem::path& path) {
 std::filesystem::path SetAsideDamaged(const std::filesystem::path& path) {
     const std::filesystem::path aside = FreeNameForDamaged(path);
     std::filesystem::rename(path, aside);
-    ++State<SetAsideFiles>().count;
     Log::Error(fmt::format("\"{}\" is damaged and has been kept as \"{}\"", path.string(), aside.string()));
     return aside;
-}
-
-int TakeSetAsideCount() {
-    return State<SetAsideFiles>().count.exchange(0);
 }
 
 std::filesystem::path ProgramFolder() {

@@ -33,8 +33,6 @@ void ReplaceAtomically(const std::filesystem::path& path, std::string_view conte
 std::filesystem::path FreeNameForDamaged(const std::filesystem::path& path);
 /// Moves a damaged file to the first such name, says so in the log, and returns where it went.
 std::filesystem::path SetAsideDamaged(const std::filesystem::path& path);
-/// How many files have been set aside since the last call, so that the player is told once.
-int TakeSetAsideCount();
 
 std::filesystem::path ProgramFolder();
 

@@ -1,6 +1,7 @@
 #include "save/database/db_manager.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 #include "core/prelude.hpp"
@@ -37,6 +38,11 @@ struct Opening {
 
 enum class OldFile { Replace, SetAside };
 
+/// Databases are set aside on a loading thread, and the player is told on the main one.
+struct SetAsideDatabases {
+    std::atomic<int> count = 0;
+};
+
 fs::path JournalOf(const fs::path& file) {
     return file.string() + "-journal";
 }
@@ -50,6 +56,7 @@ void SetAside(const fs::path& file) {
     const fs::path journal = JournalOf(file);
     const fs::path aside = engine::Files::SetAsideDamaged(file);
     if (fs::exists(journal)) fs::rename(journal, JournalOf(aside));
+    ++State<SetAsideDatabases>().count;
 }
 
 std::string LoadDatabaseFromResource(const Opening& opening) {
@@ -158,6 +165,10 @@ fs::path DBManager::GetFullFilePath(const std::string& filePath) {
 
 int DBManager::CountConnecting(const std::string& filePath) {
     return State<Registry>().openFiles->Count(filePath);
+}
+
+int DBManager::TakeSetAsideCount() {
+    return State<SetAsideDatabases>().count.exchange(0);
 }
 
 void DBManager::SetupDB(const Bytes& database, const std::string& filePath, const std::string& passwordToSetup,

@@ -32,6 +32,8 @@ public:
 
     static std::filesystem::path GetFullFilePath(const std::string& filePath);
     static int CountConnecting(const std::string& filePath);
+    /// How many databases CreateForce has set aside since the last call, so that the player is told once.
+    static int TakeSetAsideCount();
 
     /// These replace or delete the file, unless it is open. A fresh file appears whole or not at all.
     static void SetupDB(const Bytes& database, const std::string& filePath, const std::string& passwordToSetup,

@@ -3,8 +3,8 @@
 #include "data/config/game_config_library.hpp"
 #include "engine/application.hpp"
 #include "engine/input/input.hpp"
-#include "engine/platform/files.hpp"
 #include "engine/ui/canvas.hpp"
+#include "save/database/db_manager.hpp"
 #include "screens/save_notices.hpp"
 #include "screens/top_bars/popup_key_top.hpp"
 #include "tracking/analytics_log_event_library.hpp"
@@ -59,7 +59,7 @@ void MainMenuViewManager::OnFrame() {
 
 void MainMenuViewManager::OnTransitionEnd() const {
     PopupKeyTop::Instance().Open();
-    if (engine::Files::TakeSetAsideCount() > 0) ShowSaveNotice("menu_save_set_aside");
+    if (DBManager::TakeSetAsideCount() > 0) ShowSaveNotice("menu_save_set_aside");
 }
 
 void MainMenuViewManager::PreloadSomeView() const {
