@@ -1,6 +1,9 @@
 #include "screens/save_notices.hpp"
 
 #include "core/single_instance.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/hit_test.hpp"
 #include "save/rira_daduv.hpp"
 #include "ui/language/language_manager.hpp"
 #include "ui/toasts/toast_multiple.hpp"
@@ -9,6 +12,13 @@ namespace game {
 namespace {
 
 constexpr float kNoticeSeconds = 5;
+
+/// Whether what stands in front at the middle of the screen, where toasts appear, is in front of them too.
+bool ToastsAreCovered() {
+    const Ref<SceneObject> front = engine::HitTest(engine::Screen::Size() / 2.0f);
+    const Ref<engine::Canvas> canvas = front ? front->GetInParent<engine::Canvas>() : nullptr;
+    return canvas && canvas->sortingOrder > ToastMultiple::Instance().m_canvas->sortingOrder;
+}
 
 }  // namespace
 
@@ -24,9 +34,14 @@ void SaveFailureNotice::OnCreate() {
 }
 
 void SaveFailureNotice::OnFrame() {
-    const bool failing = RiraDaduv::IsSaveFailing();
-    if (failing && !m_told) ShowSaveNotice("save_failing");
-    m_told = failing;
+    if (!RiraDaduv::IsSaveFailing()) {
+        m_told = false;
+        return;
+    }
+    // It is told once, so not while a loading view or an ad hides it.
+    if (m_told || ToastsAreCovered()) return;
+    ShowSaveNotice("save_failing");
+    m_told = true;
 }
 
 }  // namespace game

@@ -278,9 +278,11 @@ TEST_F(StartUp, OnAFullDiskTheSaveIsKeptAndAFirstStartEndsWithOneLine) {
     EXPECT_THAT(errors, Contains(StartsWith("The texts can't be set up")));
 }
 
+constexpr const char* kSaveFailingNotice =
+    "Your progress can't be saved right now, perhaps because the disk is full. The game keeps trying until you quit.";
+
 TEST_F(StartUp, AFullDiskIsToldOncePerSpellAndNothingEarnedMeanwhileIsLostOnceThereIsRoom) {
-    const std::string notice =
-        "Your progress can't be saved right now. Free some disk space before you quit, and it will be kept.";
+    const std::string notice = kSaveFailingNotice;
     int notices = 0;
     bool shown = false;
     const auto play = [&](double seconds) {
@@ -319,6 +321,9 @@ TEST_F(StartUp, AFullDiskIsToldOncePerSpellAndNothingEarnedMeanwhileIsLostOnceTh
         MoneyDI::PlusCoin(1);
         flush();
         play(1);
+        // Coming back from a pause may bring an ad, which would hide the notice.
+        if (engine::Inspection::FindPressable("Close Ad")) Fingers(*game).Tap("Close Ad");
+        play(1);
     }
     EXPECT_EQ(notices, 2) << "a new spell";
     game.reset();
@@ -328,6 +333,25 @@ TEST_F(StartUp, AFullDiskIsToldOncePerSpellAndNothingEarnedMeanwhileIsLostOnceTh
     ASSERT_TRUE(CanTapWithin(6, "1 Player"));
     EXPECT_EQ(MoneyDI::Coin(), coins + 51);
     for (const std::string& skin : skins) EXPECT_TRUE(RagdollSkinDI::IsUnlocked(skin)) << skin;
+}
+
+TEST_F(StartUp, AFullDiskIsToldOnlyOnceNoLoadingViewHidesTheNotice) {
+    Start();
+    ASSERT_TRUE(CanTapWithin(6, "1 Player"));
+    Fingers(*game).Tap("1 Player");
+    Fingers(*game).Tap("Fight");
+    ASSERT_TRUE(ShowsWithin(Time::RealNow() + 1, "Loading"));
+    for (int frame = 0; frame < 30; ++frame) game->RunFrame();  // Until the view is wholly open.
+    const FullDisk full;
+    MoneyDI::PlusCoin(10);
+    game->SetPaused(true);  // Writes at once, and fails.
+    game->SetPaused(false);
+    while (std::ranges::count(engine::Inspection::Texts(), "Loading") > 0) {
+        game->RunFrame();
+        ASSERT_EQ(std::ranges::count(engine::Inspection::Texts(), kSaveFailingNotice), 0) << "under the loading view";
+        ASSERT_LT(Time::RealNow(), 30);
+    }
+    EXPECT_TRUE(ShowsWithin(Time::RealNow() + 0.5, kSaveFailingNotice));
 }
 
 }  // namespace
