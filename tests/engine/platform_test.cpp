@@ -75,6 +75,22 @@ TEST_F(Platform, ADamagedOrMissingPreferencesFileIsRestoredFromItsLastGoodCopy) 
                 ElementsAre(HasSubstr("prefs.json.damaged-4"), HasSubstr("prefs.json.last-good.damaged")));
 }
 
+TEST_F(Platform, ADamagedOrOldCopyIsWrittenAgainWhileTheFileIsWhole) {
+    const auto file = DataPath() / "prefs.json";
+    const auto copy = DataPath() / "prefs.json.last-good";
+    Preferences::SetString("key", "kept");
+    ASSERT_TRUE(Preferences::Save());
+    for (const char* stale : {"\x01 garbage", "{\"key\": \"older\"}"}) {
+        SCOPED_TRACE(stale);
+        StopEngine();
+        Files::ReplaceAtomically(copy, stale);
+        StartEngine();
+        EXPECT_TRUE(Preferences::Save()) << "with nothing changed";
+        EXPECT_EQ(Files::Read(copy), Files::Read(file));
+    }
+    EXPECT_EQ(Files::Read(DataPath() / "prefs.json.last-good.damaged"), "\x01 garbage");
+}
+
 TEST_F(Platform, AFailedSaveIsReportedAndTriedAgain) {
     std::filesystem::create_directory(DataPath() / "prefs.json.new");
     Preferences::SetInt("kept", 1);

@@ -27,11 +27,24 @@ struct Store {
 
     Store() {
         if (ReadIfWhole(path)) {
-            std::error_code unknown;
-            copyBehind = !std::filesystem::exists(copyPath, unknown);
+            copyBehind = !CopyIsCurrent();
         } else if (ReadIfWhole(copyPath)) {
             fileBehind = true;
             Log::Warning(fmt::format("\"{}\" is restored from \"{}\"", path.string(), copyPath.string()));
+        }
+    }
+
+    /// Whether the copy holds what the file does. A damaged one is set aside; it, and one that was left behind by a
+    /// write of the file that the copy's write didn't follow, are written again at the next save.
+    bool CopyIsCurrent() const {
+        try {
+            if (!std::filesystem::exists(copyPath)) return false;
+            const json stored = json::parse(Files::Read(copyPath), nullptr, false);
+            if (stored.is_object()) return stored == entries;
+            Files::SetAsideDamaged(copyPath);
+            return false;
+        } catch (const std::system_error&) {
+            return false;
         }
     }
 
