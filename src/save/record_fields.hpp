@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/base/log.hpp"
 
@@ -28,6 +30,21 @@ void Write(nlohmann::json& json, std::string_view record, const char* name, cons
     json[name] = value;
 }
 
+/// Whether a number or switch is of its field's kind and range, which the JSON library would convert unchecked.
+template <class T>
+bool Fits(const nlohmann::json& json) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return json.is_boolean();
+    } else if constexpr (std::is_integral_v<T>) {
+        if (json.is_number_unsigned()) return std::in_range<T>(json.template get<std::uint64_t>());
+        return json.is_number_integer() && std::in_range<T>(json.template get<std::int64_t>());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return json.is_number() && std::isfinite(json.template get<T>());
+    } else {
+        return true;
+    }
+}
+
 template <class T>
 void Read(const nlohmann::json& json, std::string_view record, const char* name, T& value, const T& defaultValue) {
     const auto found = json.find(name);
@@ -36,6 +53,7 @@ void Read(const nlohmann::json& json, std::string_view record, const char* name,
         return;
     }
     try {
+        if (!Fits<T>(*found)) throw std::out_of_range(found->dump() + " is not of its kind or beyond its range");
         value = found->template get<T>();
     } catch (const std::exception& error) {
         engine::Log::Warning(fmt::format("{}.{} can't be read, and takes its default: {}", record, name, error.what()));

@@ -129,6 +129,13 @@ TEST_F(PlayerData, AFieldThatCannotBeReadTakesItsDefaultAndTheOtherFieldsKeepThe
         {"Open Game", OpenGameDI::IncreaseNumberOfTimeOpenGame,
          R"({"numberOfTimeOpenGame": "seven", "numberOfDayOpenGame": 3})",
          R"({"numberOfTimeOpenGame": 1, "numberOfDayOpenGame": 3})"},
+        // Numbers beyond their field's range, and switches for numbers.
+        {"Setting", [] { SettingDI::Save(SettingDI::Load()); },
+         R"({"musicVolume": 1e300, "sfxVolume": false, "uiVolume": 0.25, "language": "vi"})",
+         R"({"musicVolume": 1, "sfxVolume": 1, "uiVolume": 0.25, "language": "vi"})"},
+        {"Open Game", OpenGameDI::IncreaseNumberOfTimeOpenGame,
+         R"({"numberOfTimeOpenGame": 1e300, "numberOfDayOpenGame": 4294967296})",
+         R"({"numberOfTimeOpenGame": 1, "numberOfDayOpenGame": 0})"},
         {"Skin Mission", [] { SkinMissionDI::Save(SkinMissionDI::Load()); },
          R"({"totalProgress": 4, "currentProgress": [], "skinId": "epic", "refreshCount": 2})",
          R"({"totalProgress": 4, "currentProgress": 0, "skinId": "epic", "refreshCount": 2})"},
