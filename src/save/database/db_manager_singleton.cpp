@@ -12,6 +12,13 @@ namespace {
 
 constexpr const char* kFailedBefore = "Lần install trước đã thất bại rồi, không cần install lại!";
 
+/// What a full disk throws while a file, or the database in it, is written.
+bool IsWriteFailure(const std::exception& error) {
+    if (dynamic_cast<const std::system_error*>(&error)) return true;
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    return database && database->IsWriteFailure();
+}
+
 }  // namespace
 
 void DBInstallation::CloseConnection() {
@@ -35,10 +42,12 @@ void DBInstallation::InstallOnce() {
         try {
             DBManager::SetupDB(setting->fileDbSetupPath, setting->fileDbPath, setting->passwordToSetup, password);
             Log::Info("Setup Database");
-        } catch (const std::system_error& error) {
+        } catch (const std::exception& error) {
             // On a full disk the copy made at an earlier start serves as well. Anything else, such as the file being
             // open already, is a fault that a second manager on the file would only hide.
-            if (!std::filesystem::exists(DBManager::GetFullFilePath(setting->fileDbPath))) throw;
+            if (!IsWriteFailure(error) || !std::filesystem::exists(DBManager::GetFullFilePath(setting->fileDbPath))) {
+                throw;
+            }
             Log::Error(fmt::format("{} can't be set up again, so the copy of an earlier start is used: {}",
                                    setting->fileDbPath, error.what()));
         }

@@ -95,6 +95,10 @@ bool DatabaseError::IsDamage() const {
     return m_code == SQLITE_NOTADB || m_code == SQLITE_CORRUPT;
 }
 
+bool DatabaseError::IsWriteFailure() const {
+    return m_code == SQLITE_FULL || (m_code & 0xff) == SQLITE_IOERR;
+}
+
 SqlConnection::SqlConnection(const std::filesystem::path& file, const std::string& password)
     : m_handle(nullptr, sqlite3_close) {
     if (file.empty()) throw DatabaseError(SQLITE_CANTOPEN, "The database's path is empty");

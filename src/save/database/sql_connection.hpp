@@ -22,6 +22,8 @@ public:
     bool IsBusy() const;
     /// The file is corrupt, or no database under this key. Unlike the other errors, it won't pass with time.
     bool IsDamage() const;
+    /// It could not be written, as on a full disk.
+    bool IsWriteFailure() const;
 
 private:
     int m_code;
