@@ -69,7 +69,7 @@ const BadValue kBadValues[] = {
     {"player_hp", "0", "player_hp of 0"},
     {"player_hp", "-100", "player_hp of -100"},
     {"player_hp", "1e-50", "player_hp of 0"},
-    {"player_hp", "1e30", "player_hp of 1e+30"},
+    {"player_hp", "3e38", "player_hp of 3e+38"},
     {"player_hp", R"("lots")", R"("player_hp" keeps its default)"},
     {"enable_epic_shop", "4294967297"},
     // The ad timing rules.

@@ -10,11 +10,11 @@ using Library = GameConfigLibrary;
 
 constexpr float kWaitForStartSeconds = 60;
 constexpr float kWaitForFetchSeconds = 5;
-constexpr float kMostHitPoints = 1e6;
-constexpr float kLongestDelaySeconds = 10;
+constexpr float kMostHitPoints = 1e30;
+constexpr float kLongestDelaySeconds = 60;
 
-/// A fighter without hit points can't be hurt, and one with too many can't be beaten. The factor on the computer's is
-/// held to the same range.
+/// A fighter without hit points can't be hurt. Beyond this the computer's, the factor times up to 170, and the sums of
+/// their damage, would no longer all be finite. The factor is held to the same range.
 bool AreHitPoints(float value) {
     return value > 0 && value <= kMostHitPoints;
 }
