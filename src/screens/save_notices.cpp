@@ -13,6 +13,10 @@ namespace {
 
 constexpr float kNoticeSeconds = 5;
 
+struct Battle {
+    bool fighting = false;
+};
+
 /// Whether what stands in front at the middle of the screen, where toasts appear, is in front of them too.
 bool ToastsAreCovered() {
     const Ref<SceneObject> front = engine::HitTest(engine::Screen::Size() / 2.0f);
@@ -29,6 +33,10 @@ void ShowSaveNotice(const std::string& key) {
     ToastMultiple::Show(toast);
 }
 
+void SaveFailureNotice::HoldWhileFighting(bool fighting) {
+    State<Battle>().fighting = fighting;
+}
+
 void SaveFailureNotice::OnCreate() {
     SingleInstance<SaveFailureNotice>::Claim(*this, Lifetime::Application);
 }
@@ -39,7 +47,7 @@ void SaveFailureNotice::OnFrame() {
         return;
     }
     // It is told once, so not while a loading view or an ad hides it.
-    if (m_told || ToastsAreCovered()) return;
+    if (m_told || State<Battle>().fighting || ToastsAreCovered()) return;
     ShowSaveNotice("save_failing");
     m_told = true;
 }

@@ -12,6 +12,10 @@ void ShowSaveNotice(const std::string& key);
 /// Tells the player once, in whatever scene is up, when the saves can't be written for now, as on a full disk. The
 /// writers go on trying and catch up once they can; it tells again only after they have.
 class SaveFailureNotice final : public Component {
+public:
+    /// While a battle is fought the notice waits, since it would cover the fighters.
+    static void HoldWhileFighting(bool fighting);
+
 private:
     void OnCreate() override;
     void OnFrame() override;

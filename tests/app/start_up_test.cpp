@@ -14,8 +14,10 @@
 #include "data/wallet/money_di.hpp"
 #include "engine/application.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/scene/scene_graph.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/sound/sound_manager.hpp"
+#include "ragdoll/damage/character_hp.hpp"
 #include "sdk/service.hpp"
 #include "support/engine_test.hpp"
 #include "support/fingers.hpp"
@@ -335,7 +337,8 @@ TEST_F(StartUp, AFullDiskIsToldOncePerSpellAndNothingEarnedMeanwhileIsLostOnceTh
     for (const std::string& skin : skins) EXPECT_TRUE(RagdollSkinDI::IsUnlocked(skin)) << skin;
 }
 
-TEST_F(StartUp, AFullDiskIsToldOnlyOnceNoLoadingViewHidesTheNotice) {
+TEST_F(StartUp, AFullDiskIsToldNeitherUnderALoadingViewNorOverAFight) {
+    const auto noticeShows = [] { return std::ranges::count(engine::Inspection::Texts(), kSaveFailingNotice) > 0; };
     Start();
     ASSERT_TRUE(CanTapWithin(6, "1 Player"));
     Fingers(*game).Tap("1 Player");
@@ -348,10 +351,15 @@ TEST_F(StartUp, AFullDiskIsToldOnlyOnceNoLoadingViewHidesTheNotice) {
     game->SetPaused(false);
     while (std::ranges::count(engine::Inspection::Texts(), "Loading") > 0) {
         game->RunFrame();
-        ASSERT_EQ(std::ranges::count(engine::Inspection::Texts(), kSaveFailingNotice), 0) << "under the loading view";
+        ASSERT_FALSE(noticeShows()) << "under the loading view";
         ASSERT_LT(Time::RealNow(), 30);
     }
-    EXPECT_TRUE(ShowsWithin(Time::RealNow() + 0.5, kSaveFailingNotice));
+    for (const double end = Time::RealNow() + 3; Time::RealNow() < end;) {
+        game->RunFrame();
+        ASSERT_FALSE(noticeShows()) << "over the countdown or the fight";
+    }
+    State<engine::SceneGraph>().FindAll<CharacterHp>().at(1)->Dead();
+    EXPECT_TRUE(ShowsWithin(Time::RealNow() + 2, kSaveFailingNotice));
 }
 
 }  // namespace

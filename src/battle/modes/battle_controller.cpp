@@ -13,6 +13,7 @@
 #include "ragdoll/body/ragdoll_part_manager.hpp"
 #include "ragdoll/control/player_input_or_ai_switcher.hpp"
 #include "ragdoll/damage/character_hp.hpp"
+#include "screens/save_notices.hpp"
 #include "tracking/analytics_log_event_library.hpp"
 #include "ui/transition/scene_transitioner.hpp"
 
@@ -23,6 +24,7 @@ void BattleController::OnCreate() {
 }
 
 void BattleController::OnStart() {
+    SaveFailureNotice::HoldWhileFighting(true);
     LoadMap();
     BuildPlayer(kP1, *joystickP1);
     BuildOpponent();
@@ -31,6 +33,10 @@ void BattleController::OnStart() {
     for (const Fighter& fighter : m_fighters) {
         cameraRig->AddCameraTarget(fighter.ragdoll->Get<RagdollPartManager>()->BodyPart().GetObject());
     }
+}
+
+void BattleController::OnDestroy() {
+    SaveFailureNotice::HoldWhileFighting(false);
 }
 
 void BattleController::LoadMap() {
@@ -86,7 +92,9 @@ Routine BattleController::OnSceneTransitionEnd() {
 }
 
 void BattleController::OnPlayerDead(const Ref<SceneObject>& playerDead) {
-    if (!std::exchange(m_battleEnded, true)) EndBattle(*playerDead);
+    if (std::exchange(m_battleEnded, true)) return;
+    SaveFailureNotice::HoldWhileFighting(false);
+    EndBattle(*playerDead);
 }
 
 void BattleController::SetSteeringEnabled(bool enabled) const {

@@ -40,6 +40,7 @@ protected:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     virtual void LoadMap();
     /// From a player's stored setup.
