@@ -30,7 +30,9 @@ HandController& AddHands(SceneObject& root, RagdollPartManager& parts) {
     hands.lowerLeftHand = parts.GetPartById(RagdollPartLibrary::armLeftLower);
     hands.upperRightHand = parts.GetPartById(RagdollPartLibrary::armRightUpper);
     hands.lowerRightHand = parts.GetPartById(RagdollPartLibrary::armRightLower);
-    hands.force = 12;  // It also sizes the shake, which at the default throws the fighter out of sight.
+    // It also sizes the shake, which at the default throws the fighter out of sight, and how hard the arms swing up
+    // when the stick does: at 12 that swing alone hops the fighter off the ground while it charges a jump.
+    hands.force = 9;
 
     auto& facing = root.Add<RagdollFacing>();
     facing.handController = hands;
@@ -40,8 +42,9 @@ HandController& AddHands(SceneObject& root, RagdollPartManager& parts) {
 
 MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
     auto& movement = root.Add<MovementController>();
-    // The stick held up lifts with ten times this, which must stay well below the weight of about 300.
-    movement.moveForce = 20;
+    // The stick held up lifts with ten times this. At 20 that left only a fifth of the weight of about 260, and the
+    // arms' swing floated the fighter off the ground for long enough to lose its jump's charge.
+    movement.moveForce = 10;
     movement.steering = 18;
     movement.maxSpeedX = 21;
     movement.listPartAddForceUpper = {parts.bodyPoint, parts.GetPartById(fighter::kHeadPart)};
@@ -57,7 +60,8 @@ MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
 
 JumpController& AddJump(SceneObject& root) {
     auto& jump = root.Add<JumpController>();
-    jump.jumpForceTotal = 128;
+    // About 2 body heights with the stick held up, which the maps' platforms count on.
+    jump.jumpForceTotal = 190;
     jump.onChargeProgessChanged.Add(jump, [](float progress) {
         if (progress >= 1) engine::SoundManager::Play({.clip = "battle/jump", .pitch = {0.95f, 1.05f}});
     });

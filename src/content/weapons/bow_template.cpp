@@ -73,9 +73,10 @@ void BuildBow(SceneObject& root) {
     bow.normalFireCooldown = 0.5f;
     bow.arrowNormalPrefab = {"Arrow", BuildNormalArrow};
     bow.arrowBigPrefab = {"Big Arrow", BuildBigArrow};
-    // Both lie within the left arm's reach: a hand that can't arrive drags the fighter after it.
+    // Both lie within the left arm's reach: a hand that can't arrive drags the fighter after it. Each draw yanks the
+    // fighter too, and a longer one lifted it off the ground while it charged a jump.
     bow.diemKhongCangCung = root.AddChild("String at Rest", {kLimbTip.x, 0});
-    bow.diemCangCung = root.AddChild("Full Draw", {-2.5f, 0});
+    bow.diemCangCung = root.AddChild("Full Draw", {-1.6f, 0});
     bow.dayCung = AddString(root);
     bow.effectProgressor = AddChargeGlow(AddArt(root, "bow_limbs"), "bow_charge");
     bow.launchShortSfx = {.clip = "weapons/bow_shot", .pitch = {0.94f, 1.08f}};
