@@ -32,7 +32,7 @@ A& AddArrow(SceneObject& root, const std::string& art, const Shape& shape, float
 void BuildNormalArrow(SceneObject& root) {
     // One leaves about every 0.85 s of aiming.
     auto& impulse = AddHit(
-        root, {.minDamage = 10, .maxDamage = 15, .knockBack = 0.4f, .recoil = false, .bodySound = "weapons/arrow_hit"});
+        root, {.minDamage = 9, .maxDamage = 14, .knockBack = 0.4f, .recoil = false, .bodySound = "weapons/arrow_hit"});
     auto& arrow = AddArrow<ArrowNormal>(root, "arrow", Shape::Box({3.6f, 0.3f}, {1.8f, 0}), 0.3f, 0.4f);
     arrow.collisionImpulseForce = impulse;
     arrow.rigidbody2D->angularDrag = 3;
