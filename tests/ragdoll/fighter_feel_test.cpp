@@ -126,11 +126,14 @@ TEST_P(HeldUpJump, FiresWhenTheChargeIsFullAndClearsAboutTwoBodyHeights) {
     EXPECT_LT(up.highest, 2.5f);
 }
 
-TEST_P(HeldUpJump, FiresOnTimeWithTheStickToTheSideItFaces) {
-    const Sparrer fighter = Standing();
-    const Jump slanted = HoldUp(fighter, {0.5f, 0.866f});
-    EXPECT_NEAR(slanted.seconds, 2, 0.2);
-    EXPECT_GT(slanted.highest, 1);
+TEST_P(HeldUpJump, FiresOnTimeWithTheStickThirtyDegreesToEitherSide) {
+    // Each faces the middle, so the stick leans to the side that the first faces and away from the second.
+    for (const float x : {-40.0f, 40.0f}) {
+        const Sparrer fighter = Standing(x);
+        const Jump slanted = HoldUp(fighter, {0.5f, 0.866f});
+        EXPECT_NEAR(slanted.seconds, 2, 0.2) << x;
+        EXPECT_GT(slanted.highest, 1) << x;
+    }
 }
 
 TEST_P(FighterFeel, DeadItGoesLimpAndStaysInOnePieceThroughSlowMotion) {
