@@ -1,5 +1,6 @@
 #include "content/fighter/fighter_layout.hpp"
 #include "core/time_scale_controller.hpp"
+#include "ragdoll/control/jump_controller.hpp"
 #include "support/fighter_test.hpp"
 
 namespace game {
@@ -87,6 +88,52 @@ TEST_P(FighterFeel, JumpsAboutTwoBodyHeightsAndNeverFliesAway) {
     EXPECT_NEAR(highest, 2, 0.5f);
     holdUp(24);
     EXPECT_LT(highest, 3);
+}
+
+/// The stick held in the upper cone, as the player's input passes it on, with each kind of grip and the bow's draw.
+class HeldUpJump : public FighterFeel {
+protected:
+    struct Jump {
+        double seconds = -1;  ///< From the start of the hold.
+        float riseWhileCharging = 0;
+        float highest = 0;  ///< In body heights.
+    };
+
+    Jump HoldUp(const Sparrer& fighter, Vec2 stick) {
+        auto& jump = *fighter.root->Get<JumpController>();
+        Jump result;
+        double held = 0;
+        Steer(fighter, stick, 4, [&] {
+            held += 1.0 / 60;
+            const bool full = jump.ChargeProgress() >= 1;
+            if (jump.ChargeJump(stick) && full && result.seconds < 0) result.seconds = held;
+            const float lift = Lift(fighter);
+            if (result.seconds < 0) result.riseWhileCharging = std::max(result.riseWhileCharging, lift);
+            result.highest = std::max(result.highest, lift);
+        });
+        return result;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Grips, HeldUpJump, testing::Values("sword", "bow", "boxing gloves", "lance"));
+
+TEST_P(HeldUpJump, FiresWhenTheChargeIsFullAndClearsAboutTwoBodyHeights) {
+    const Sparrer fighter = Standing();
+    const Jump up = HoldUp(fighter, {0, 1});
+    EXPECT_NEAR(up.seconds, 2, 0.2);
+    EXPECT_LT(up.riseWhileCharging * fighter::kHeight, 1);
+    EXPECT_GT(up.highest, 1.5f);
+    EXPECT_LT(up.highest, 2.5f);
+}
+
+TEST_P(HeldUpJump, FiresOnTimeWithTheStickThirtyDegreesToEitherSide) {
+    // Each faces the middle, so the stick leans to the side that the first faces and away from the second.
+    for (const float x : {-40.0f, 40.0f}) {
+        const Sparrer fighter = Standing(x);
+        const Jump slanted = HoldUp(fighter, {0.5f, 0.866f});
+        EXPECT_NEAR(slanted.seconds, 2, 0.2) << x;
+        EXPECT_GT(slanted.highest, 1) << x;
+    }
 }
 
 TEST_P(FighterFeel, DeadItGoesLimpAndStaysInOnePieceThroughSlowMotion) {

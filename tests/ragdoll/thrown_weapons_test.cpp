@@ -107,7 +107,7 @@ TEST_F(Bows, AHeldAimDrawsTheStringAndShootsAgainAndAgain) {
 
     Steer(m_owner, kRight * 0.05f, 0.7);
     EXPECT_THAT(FindAll<ArrowNormal>(), IsEmpty());
-    EXPECT_LT(bow.dayCung->points[1].x, rest.x - 1);
+    EXPECT_LT(bow.dayCung->points[1].x, rest.x - 0.5f);
     Steer(m_owner, kRight, 0.1);
     ASSERT_THAT(FindAll<ArrowNormal>(), SizeIs(1));
     EXPECT_GT(FindAll<ArrowNormal>()[0]->rigidbody2D->Velocity().x, 50);

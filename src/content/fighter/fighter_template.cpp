@@ -30,7 +30,9 @@ HandController& AddHands(SceneObject& root, RagdollPartManager& parts) {
     hands.lowerLeftHand = parts.GetPartById(RagdollPartLibrary::armLeftLower);
     hands.upperRightHand = parts.GetPartById(RagdollPartLibrary::armRightUpper);
     hands.lowerRightHand = parts.GetPartById(RagdollPartLibrary::armRightLower);
-    hands.force = 12;  // It also sizes the shake, which at the default throws the fighter out of sight.
+    // It also sizes the shake, which at the default throws the fighter out of sight, and how hard the arms swing up
+    // when the stick does: at 12 that swing alone hops a fighter off the ground while it charges a jump.
+    hands.force = 8;
 
     auto& facing = root.Add<RagdollFacing>();
     facing.handController = hands;
@@ -40,9 +42,11 @@ HandController& AddHands(SceneObject& root, RagdollPartManager& parts) {
 
 MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
     auto& movement = root.Add<MovementController>();
-    // The stick held up lifts with ten times this, which must stay well below the weight of about 300.
-    movement.moveForce = 20;
-    movement.steering = 18;
+    // The stick held up lifts with ten times this. At 20 that bore four fifths of the weight of about 260, and the
+    // arms' upswing floated a charging fighter off the ground for long enough to lose the charge. The steering, which
+    // pushes only sideways, gives the walk back its pace.
+    movement.moveForce = 8;
+    movement.steering = 45;
     movement.maxSpeedX = 21;
     movement.listPartAddForceUpper = {parts.bodyPoint, parts.GetPartById(fighter::kHeadPart)};
     for (const auto& part : parts.listPart) {
@@ -57,7 +61,8 @@ MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
 
 JumpController& AddJump(SceneObject& root) {
     auto& jump = root.Add<JumpController>();
-    jump.jumpForceTotal = 128;
+    // About 2 body heights with the stick held up, which the maps' platforms count on.
+    jump.jumpForceTotal = 210;
     jump.onChargeProgessChanged.Add(jump, [](float progress) {
         if (progress >= 1) engine::SoundManager::Play({.clip = "battle/jump", .pitch = {0.95f, 1.05f}});
     });

@@ -30,8 +30,9 @@ A& AddArrow(SceneObject& root, const std::string& art, const Shape& shape, float
 }
 
 void BuildNormalArrow(SceneObject& root) {
+    // One leaves about every 0.85 s of aiming.
     auto& impulse = AddHit(
-        root, {.minDamage = 11, .maxDamage = 16, .knockBack = 0.4f, .recoil = false, .bodySound = "weapons/arrow_hit"});
+        root, {.minDamage = 9, .maxDamage = 14, .knockBack = 0.4f, .recoil = false, .bodySound = "weapons/arrow_hit"});
     auto& arrow = AddArrow<ArrowNormal>(root, "arrow", Shape::Box({3.6f, 0.3f}, {1.8f, 0}), 0.3f, 0.4f);
     arrow.collisionImpulseForce = impulse;
     arrow.rigidbody2D->angularDrag = 3;
@@ -70,12 +71,15 @@ void BuildBow(SceneObject& root) {
     const auto limb = [](float side) { return Shape::Capsule({0.3f, 0.6f * side}, kLimbTip * Vec2(1, side), 0.3f); };
     auto& bow = AddOneHanded<Bow>(root, {.shape = limb(1) + limb(-1) + Shape::Box({0.6f, 1.2f}, {0.3f, 0})});
     bow.normalFireForce = 24;
-    bow.normalFireCooldown = 0.5f;
+    // The drawing hand hangs free between shots, and the longer it hangs, the harder the next draw yanks the fighter:
+    // enough to lift it off the ground while it charges a jump, or to carry it up under the ceiling after one.
+    bow.normalFireCooldown = 0.1f;
     bow.arrowNormalPrefab = {"Arrow", BuildNormalArrow};
     bow.arrowBigPrefab = {"Big Arrow", BuildBigArrow};
-    // Both lie within the left arm's reach: a hand that can't arrive drags the fighter after it.
+    // Both lie within the left arm's reach: a hand that can't arrive drags the fighter after it. A longer draw yanks
+    // the fighter harder.
     bow.diemKhongCangCung = root.AddChild("String at Rest", {kLimbTip.x, 0});
-    bow.diemCangCung = root.AddChild("Full Draw", {-2.5f, 0});
+    bow.diemCangCung = root.AddChild("Full Draw", {-1.6f, 0});
     bow.dayCung = AddString(root);
     bow.effectProgressor = AddChargeGlow(AddArt(root, "bow_limbs"), "bow_charge");
     bow.launchShortSfx = {.clip = "weapons/bow_shot", .pitch = {0.94f, 1.08f}};

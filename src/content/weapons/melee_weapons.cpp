@@ -42,7 +42,7 @@ void BuildSword(SceneObject& root) {
     sword.vfxSkill = AddThrustFlames(root);
     sword.sfxSkill = {.clip = "weapons/sword_thrust"};
     AddSwoosh(root, {3.9f, 0}, 1.4f);
-    AddHit(root, {.minDamage = 6, .maxDamage = 24}, sword);
+    AddHit(root, {.minDamage = 6.5f, .maxDamage = 26}, sword);
 }
 
 void BuildHammer(SceneObject& root) {
@@ -83,7 +83,7 @@ void BuildLance(SceneObject& root) {
 
     AddArt(root, "lance");
     AddSwoosh(root, {6.2f, 0}, 1.2f);
-    AddHit(root, {.minDamage = 4, .maxDamage = 20, .bodySound = "weapons/lance_hit"}, lance);
+    AddHit(root, {.minDamage = 4.2f, .maxDamage = 21, .bodySound = "weapons/lance_hit"}, lance);
 }
 
 }  // namespace game
