@@ -103,7 +103,7 @@ protected:
         auto& jump = *fighter.root->Get<JumpController>();
         Jump result;
         double held = 0;
-        Steer(fighter, stick, 4, [&] {
+        Steer(fighter, stick, 3, [&] {
             held += 1.0 / 60;
             const bool full = jump.ChargeProgress() >= 1;
             if (jump.ChargeJump(stick) && full && result.seconds < 0) result.seconds = held;
@@ -127,12 +127,14 @@ TEST_P(HeldUpJump, FiresWhenTheChargeIsFullAndClearsAboutTwoBodyHeights) {
 }
 
 TEST_P(HeldUpJump, FiresOnTimeWithTheStickThirtyDegreesToEitherSide) {
-    // Each faces the middle, so the stick leans to the side that the first faces and away from the second.
-    for (const float x : {-40.0f, 40.0f}) {
+    // Each starts facing the middle, so the stick leans to the side that the first faces and away from the second.
+    // They stand near enough to the middle that neither walks into a wall before it has landed.
+    for (const float x : {-20.0f, 20.0f}) {
         const Sparrer fighter = Standing(x);
         const Jump slanted = HoldUp(fighter, {0.5f, 0.866f});
         EXPECT_NEAR(slanted.seconds, 2, 0.2) << x;
         EXPECT_GT(slanted.highest, 1) << x;
+        fighter.root->Destroy();  // It would walk on into the next one.
     }
 }
 

@@ -183,7 +183,7 @@ TEST_F(IceCreams, AMountainUnderTheThrowerLiftsItUnhurtAndMeltsAfterFiveSeconds)
     ASSERT_EQ(mountains.size(), 1u);
     float highest = 0;
     Steer(m_owner, {}, 2, [&] { highest = std::max(highest, m_owner.parts->BodyPoint().y); });
-    EXPECT_GT(highest, 6.8f);
+    EXPECT_GT(highest, 6.8f);  // Aiming down, the soft arms stand it a little low on its weapon to begin with.
     EXPECT_EQ(mountains[0]->GetTransform().LocalScale(), Vec3(3.5f));
     Hold(2.5);
     EXPECT_TRUE(mountains[0]);

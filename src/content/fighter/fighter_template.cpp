@@ -42,7 +42,7 @@ HandController& AddHands(SceneObject& root, RagdollPartManager& parts) {
 
 MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
     auto& movement = root.Add<MovementController>();
-    // The stick held up lifts with ten times this. At 20 that bore four fifths of the weight of about 260, and the
+    // The stick held up lifts with ten times this. At 20 that bore three quarters of the weight of about 260, and the
     // arms' upswing floated a charging fighter off the ground for long enough to lose the charge. The steering, which
     // pushes only sideways, gives the walk back its pace.
     movement.moveForce = 8;
