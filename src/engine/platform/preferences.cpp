@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <mutex>
+#include <optional>
 
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
@@ -38,11 +39,8 @@ struct Store {
     /// write of the file that the copy's write didn't follow, are written again at the next save.
     bool CopyIsCurrent() const {
         try {
-            if (!std::filesystem::exists(copyPath)) return false;
-            const json stored = json::parse(Files::Read(copyPath), nullptr, false);
-            if (stored.is_object()) return stored == entries;
-            Files::SetAsideDamaged(copyPath);
-            return false;
+            const std::optional<json> stored = ReadObject(copyPath);
+            return stored && *stored == entries;
         } catch (const std::system_error&) {
             return false;
         }
@@ -51,17 +49,22 @@ struct Store {
     /// False if the file is missing, or damaged and now set aside.
     bool ReadIfWhole(const std::filesystem::path& file) {
         try {
-            if (!std::filesystem::exists(file)) return false;
-            json stored = json::parse(Files::Read(file), nullptr, false);
-            if (!stored.is_object()) {
-                Files::SetAsideDamaged(file);
-                return false;
-            }
-            entries = std::move(stored);
+            std::optional<json> stored = ReadObject(file);
+            if (!stored) return false;
+            entries = *std::move(stored);
             return true;
         } catch (const std::system_error& error) {
             throw FatalError(fmt::format("Can't read \"{}\": {}", file.string(), error.code().message()));
         }
+    }
+
+    /// What the file holds; none if it is missing, or damaged and now set aside. Throws what reading it throws.
+    static std::optional<json> ReadObject(const std::filesystem::path& file) {
+        if (!std::filesystem::exists(file)) return std::nullopt;
+        json stored = json::parse(Files::Read(file), nullptr, false);
+        if (stored.is_object()) return stored;
+        Files::SetAsideDamaged(file);
+        return std::nullopt;
     }
 
     /// False, with the failure logged, if it could not be written.
