@@ -59,10 +59,13 @@ protected:
         return false;
     }
 
+    /// Whether a visible label says exactly that.
+    static bool Shows(const std::string& text) { return std::ranges::count(engine::Inspection::Texts(), text) > 0; }
+
     [[nodiscard]] bool ShowsWithin(double secondsFromLaunch, const std::string& text) {
         while (Time::RealNow() < secondsFromLaunch) {
             game->RunFrame();
-            if (std::ranges::count(engine::Inspection::Texts(), text) > 0) return true;
+            if (Shows(text)) return true;
         }
         return false;
     }
@@ -290,7 +293,7 @@ TEST_F(StartUp, AFullDiskIsToldOncePerSpellAndNothingEarnedMeanwhileIsLostOnceTh
     const auto play = [&](double seconds) {
         for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) {
             game->RunFrame();
-            const bool showing = std::ranges::count(engine::Inspection::Texts(), notice) > 0;
+            const bool showing = Shows(notice);
             notices += showing && !shown ? 1 : 0;
             shown = showing;
         }
@@ -338,7 +341,6 @@ TEST_F(StartUp, AFullDiskIsToldOncePerSpellAndNothingEarnedMeanwhileIsLostOnceTh
 }
 
 TEST_F(StartUp, AFullDiskIsToldNeitherUnderALoadingViewNorOverAFight) {
-    const auto noticeShows = [] { return std::ranges::count(engine::Inspection::Texts(), kSaveFailingNotice) > 0; };
     Start();
     ASSERT_TRUE(CanTapWithin(6, "1 Player"));
     Fingers(*game).Tap("1 Player");
@@ -349,14 +351,14 @@ TEST_F(StartUp, AFullDiskIsToldNeitherUnderALoadingViewNorOverAFight) {
     MoneyDI::PlusCoin(10);
     game->SetPaused(true);  // Writes at once, and fails.
     game->SetPaused(false);
-    while (std::ranges::count(engine::Inspection::Texts(), "Loading") > 0) {
+    while (Shows("Loading")) {
         game->RunFrame();
-        ASSERT_FALSE(noticeShows()) << "under the loading view";
+        ASSERT_FALSE(Shows(kSaveFailingNotice)) << "under the loading view";
         ASSERT_LT(Time::RealNow(), 30);
     }
     for (const double end = Time::RealNow() + 3; Time::RealNow() < end;) {
         game->RunFrame();
-        ASSERT_FALSE(noticeShows()) << "over the countdown or the fight";
+        ASSERT_FALSE(Shows(kSaveFailingNotice)) << "over the countdown or the fight";
     }
     State<engine::SceneGraph>().FindAll<CharacterHp>().at(1)->Dead();
     EXPECT_TRUE(ShowsWithin(Time::RealNow() + 2, kSaveFailingNotice));
