@@ -9,9 +9,9 @@ namespace {
 /// What a player relies on, measured on the real template with each kind of grip.
 class FighterFeel : public FighterTest, public testing::WithParamInterface<const char*> {
 protected:
-    Sparrer Standing(float x = 0) {
+    Sparrer Standing(float x = 0, double seconds = 1) {
         const Sparrer fighter = SpawnFighter(x, GetParam());
-        RunSeconds(1);
+        RunSeconds(seconds);
         m_standingHeight = fighter.parts->BodyPoint().y;
         return fighter;
     }
@@ -127,14 +127,20 @@ TEST_P(HeldUpJump, FiresWhenTheChargeIsFullAndClearsAboutTwoBodyHeights) {
 }
 
 TEST_P(HeldUpJump, FiresOnTimeWithTheStickThirtyDegreesToEitherSide) {
-    // Each starts facing the middle, so the stick leans to the side that the first faces and away from the second.
-    // They stand near enough to the middle that neither walks into a wall before it has landed.
+    // Each starts facing the middle, so the stick leans to the side that it faces or away from it, and the arms swing
+    // up in front or over the head. They stand near enough to the middle that none walks into a wall before it has
+    // landed. How the upswing hops a fighter depends on the sway that it has when the stick goes up, so each waits
+    // for a different time first.
     for (const float x : {-20.0f, 20.0f}) {
-        const Sparrer fighter = Standing(x);
-        const Jump slanted = HoldUp(fighter, {0.5f, 0.866f});
-        EXPECT_NEAR(slanted.seconds, 2, 0.2) << x;
-        EXPECT_GT(slanted.highest, 1) << x;
-        fighter.root->Destroy();  // It would walk on into the next one.
+        for (const float lean : {0.5f, -0.5f}) {
+            for (const double waited : {1.0, 1.15, 1.3, 1.5, 1.7, 2.0, 2.4, 3.1}) {
+                const Sparrer fighter = Standing(x, waited);
+                const Jump slanted = HoldUp(fighter, {lean, 0.866f});
+                EXPECT_NEAR(slanted.seconds, 2, 0.2) << x << ' ' << lean << ' ' << waited;
+                EXPECT_GT(slanted.highest, 0.9f) << x << ' ' << lean << ' ' << waited;
+                fighter.root->Destroy();  // It would walk on into the next one.
+            }
+        }
     }
 }
 

@@ -42,11 +42,12 @@ HandController& AddHands(SceneObject& root, RagdollPartManager& parts) {
 
 MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
     auto& movement = root.Add<MovementController>();
-    // The stick held up lifts with ten times this. At 20 that bore three quarters of the weight of about 260, and the
-    // arms' upswing floated a charging fighter off the ground for long enough to lose the charge. The steering, which
-    // pushes only sideways, gives the walk back its pace.
-    movement.moveForce = 8;
-    movement.steering = 45;
+    // The stick held up lifts with ten times this, and the arms' upswing then hops a charging fighter off the ground.
+    // At 20, which bore three quarters of the weight of about 260, the hop outlasted the ground's grace and lost the
+    // charge; at 8 it still did now and then, when the arms swung over the head. The steering, which pushes only
+    // sideways, gives the walk back most of its pace.
+    movement.moveForce = 3;
+    movement.steering = 90;
     movement.maxSpeedX = 21;
     movement.listPartAddForceUpper = {parts.bodyPoint, parts.GetPartById(fighter::kHeadPart)};
     for (const auto& part : parts.listPart) {
@@ -62,7 +63,7 @@ MovementController& AddMovement(SceneObject& root, RagdollPartManager& parts) {
 JumpController& AddJump(SceneObject& root) {
     auto& jump = root.Add<JumpController>();
     // About 2 body heights with the stick held up, which the maps' platforms count on.
-    jump.jumpForceTotal = 210;
+    jump.jumpForceTotal = 230;
     jump.onChargeProgessChanged.Add(jump, [](float progress) {
         if (progress >= 1) engine::SoundManager::Play({.clip = "battle/jump", .pitch = {0.95f, 1.05f}});
     });

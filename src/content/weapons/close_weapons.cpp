@@ -68,7 +68,7 @@ void DressBlade(DualSword& swords, engine::Body& body, float angle, const std::s
     AddArt(splayed, art);
     AddSwoosh(splayed, {3.5f, 0}, 1.3f);
     AddHit(body.GetObject(),
-           {.minDamage = 3.5f, .maxDamage = 14, .knockBack = 0.8f, .bodySound = "weapons/dual_sword_hit"}, swords);
+           {.minDamage = 3.35f, .maxDamage = 13.4f, .knockBack = 0.8f, .bodySound = "weapons/dual_sword_hit"}, swords);
 }
 
 void BuildFlyingGlove(SceneObject& root) {

@@ -65,7 +65,7 @@ void BuildIceCream(SceneObject& root) {
     iceCream.fireForce = 38;
     iceCream.launchSfx = {.clip = "weapons/ice_cream_throw"};
     AddSwoosh(root, {3.6f, 0}, 1.5f);
-    AddHit(root, {.minDamage = 4, .maxDamage = 16, .bodySound = "weapons/ice_cream_hit"}, iceCream);
+    AddHit(root, {.minDamage = 4.2f, .maxDamage = 16.8f, .bodySound = "weapons/ice_cream_hit"}, iceCream);
 }
 
 }  // namespace game

@@ -70,7 +70,7 @@ void BuildBomb(SceneObject& root) {
         "bomb_special",
         {.radius = 20, .push = 30, .damage = {18, 42}, .color = palette::Coral, .sound = "weapons/bomb_special"});
     bomb.sfxSkill = {.clip = "weapons/bomb_throw"};
-    AddHit(root, {.minDamage = 5, .maxDamage = 18, .bodySound = "weapons/bomb_hit"}, bomb);
+    AddHit(root, {.minDamage = 5.25f, .maxDamage = 18.9f, .bodySound = "weapons/bomb_hit"}, bomb);
 }
 
 void BuildBoomerang(SceneObject& root) {
