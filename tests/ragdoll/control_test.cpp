@@ -1,6 +1,8 @@
 #include "core/components/component_manager.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/sound/sound_manager.hpp"
+#include "engine/ui/canvas.hpp"
 #include "ragdoll/control/hand_controller.hpp"
 #include "ragdoll/control/jump_controller.hpp"
 #include "ragdoll/control/movement_controller.hpp"
@@ -9,12 +11,58 @@
 #include "ragdoll/damage/collision_kill_character.hpp"
 #include "ragdoll/weapons/weapon_manager.hpp"
 #include "support/fighter_test.hpp"
+#include "support/fingers.hpp"
 
 namespace game {
 namespace {
 
+struct SkillRecorder final : Weapon {
+    std::vector<Vec2> skills;
+    void Move(Vec2) override {}
+    void UseSkill(Vec2 direction) override { skills.push_back(direction); }
+    void ExecuteSetupToRagdoll(RagdollPartManager&) override {}
+};
+
+struct StepCounter final : Component {
+    int steps = 0;
+    void OnPhysicsStep() override { ++steps; }
+};
+
 class RagdollControl : public FighterTest {
 protected:
+    struct Played {
+        Ref<PlayerInput> input;
+        Ref<Joystick> stick;
+        Ref<SkillRecorder> skills;
+    };
+
+    /// Hands the fighter to the player, with an on-screen stick that fingers can reach, and a weapon that only notes
+    /// its skills.
+    Played Play(const Sparrer& fighter) {
+        GetComponentManaged<PlayerInputOrAISwitcher>(*fighter.root)->SwitchToPlayerInput();
+        const Ref<PlayerInput> input = GetComponentManaged<PlayerInput>(*fighter.root);
+        SceneObject& object = Spawn<engine::Canvas>().GetObject().AddChild("Stick");
+        engine::RectTransform::Of(object).SetSize({500, 500});
+        Joystick& stick = object.Add<Joystick>();
+        stick.m_button = engine::RectTransform::Of(object.AddChild("Knob"));
+        input->SetJoystick(stick);
+        auto& recorder = Spawn<SkillRecorder>();
+        fighter.root->Get<WeaponManager>()->currentWeapon = recorder;
+        RunFrames();
+        return {input, stick, recorder};
+    }
+
+    /// A free arm segment, with gravity off, that spins on undamped.
+    RagdollPart& Segment(float angle) {
+        return Spawn<RagdollPart>([angle](RagdollPart& part) {
+            part.GetTransform().SetPosition(Vec2(0, 40));
+            part.GetTransform().SetAngle(angle);
+            auto& body = part.GetObject().Add<engine::Body>();
+            body.angularDrag = 0;
+            body.gravityScale = 0;
+        });
+    }
+
     static float Aim(const Sparrer& fighter) { return engine::AngleOf(fighter.controller->handController->direction); }
 
     /// Keeps the two where they are, so that the computer's decisions can be watched at one distance.
@@ -48,6 +96,63 @@ TEST_F(RagdollControl, TheWalkingForceSteersHarderAgainstMotionAndEndsAtTopSpeed
     }
 }
 
+TEST_F(RagdollControl, OnTheGroundTheLegsPushTwiceAsHardAndInTheAirTheUpperBody) {
+    constexpr float kMass = 2;
+    const struct {
+        bool grounded;
+        Vec2 stick, upper, lower;
+    } cases[] = {{true, {1, 0}, {15, 0}, {30, 0}},
+                 {false, {1, 0}, {30, 0}, {15, 0}},
+                 {false, {-0.6f, 0.8f}, {-18, 24}, {-9, 12}}};
+    for (const auto& [grounded, stick, upper, lower] : cases) {
+        // Free parts with gravity off: two in the upper list, one in the lower, and a foot in neither that stands in
+        // the floor or hangs in the air.
+        std::vector<Ref<SceneObject>> made;
+        const auto part = [&](Vec2 place, bool foot) -> Ref<RagdollPart> {
+            RagdollPart& spawned = Spawn<RagdollPart>([&](RagdollPart& wired) {
+                wired.GetTransform().SetPosition(place);
+                auto& body = wired.GetObject().Add<engine::Body>();
+                body.mass = kMass;
+                body.gravityScale = 0;
+                // Overlapping the floor, and so touching it without being pushed out.
+                if (foot) wired.GetObject().Add<engine::Collider>(engine::Shape::Box({1, 1})).isTrigger = true;
+            });
+            made.emplace_back(spawned.GetObject());
+            return spawned;
+        };
+        const Ref<RagdollPart> foot = part({0, grounded ? 0 : 40}, true);
+        const std::vector<Ref<RagdollPart>> upperParts{part({0, 50}, false), part({2, 50}, false)};
+        const std::vector<Ref<RagdollPart>> lowerParts{part({4, 50}, false)};
+        Ref<MovementController> movement;
+        Ref<StepCounter> counter;
+        made.emplace_back(SceneObject::Create("Walker", nullptr, [&](SceneObject& root) {
+            auto& parts = root.Add<RagdollPartManager>();
+            parts.listPart = {foot, upperParts[0], upperParts[1], lowerParts[0]};
+            parts.bodyPoint = upperParts[0];
+            movement = root.Add<MovementController>();
+            movement->listPartAddForceUpper = upperParts;
+            movement->listPartAddForceLower = lowerParts;
+            counter = root.Add<StepCounter>();
+        }));
+        RunSeconds(0.8);  // Long enough for the foot in the air to have lost the ground's grace.
+        ASSERT_EQ(movement->GetObject().Get<RagdollPartManager>()->IsTouchingEnvironment(), grounded);
+
+        movement->Move(stick);
+        for (const auto& pushed : {upperParts[0], upperParts[1], lowerParts[0]}) pushed->rigidbody2D().SetVelocity({});
+        counter->steps = 0;
+        RunFrames(3);
+        const float seconds = static_cast<float>(counter->steps) * Time::FixedStep();
+        // The mass times the change of velocity over the time stepped.
+        const auto force = [&](const Ref<RagdollPart>& pushed) {
+            return pushed->rigidbody2D().Velocity() * kMass / seconds;
+        };
+        const std::string row = testing::PrintToString(std::tuple(grounded, stick));
+        for (const auto& pushed : upperParts) EXPECT_THAT(force(pushed), IsNear(upper, 1e-2)) << row;
+        EXPECT_THAT(force(lowerParts[0]), IsNear(lower, 1e-2)) << row;
+        for (const auto& object : made) object->DestroyNow();
+    }
+}
+
 TEST_F(RagdollControl, AJumpNeedsAnUnbrokenChargeOnTheGround) {
     const Sparrer fighter = SpawnFighter();
     JumpController& jump = *fighter.controller->jumpController;
@@ -78,7 +183,7 @@ TEST_F(RagdollControl, TheJumpVariantsShareTheirImpulseOutDifferently) {
     const struct {
         int variant;
         float before, gain;
-    } cases[] = {{0, 0, 10 / mass}, {1, 0, 10}, {1, 5, 10}, {1, -50, 20}, {2, 0, 0}};
+    } cases[] = {{0, 0, 10 / mass}, {1, 0, 10}, {1, 5, 10}, {1, -4 * mass, 14}, {1, -50, 20}, {2, 0, 0}};
     for (const auto& [variant, before, gain] : cases) {
         fighter.parts->SetVelocityAllPart({0, before});
         jump.jumpVariant = variant;
@@ -95,18 +200,62 @@ TEST_F(RagdollControl, ArmAndWeaponFollowTheStickAllTheWayRound) {
     }
 }
 
+TEST_F(RagdollControl, AnArmFarOffTheAimSwingsOverAloneAtTwiceTheRate) {
+    // Slow enough that neither rate turns a segment fully onto the aim in one step: a segment then spins at the gap
+    // times the rate.
+    constexpr float kForce = 10;
+    const struct {
+        float upperStart, upperSpin, lowerSpin;
+    } cases[] = {{90, -90 * 2 * kForce, 0}, {-61, 61 * 2 * kForce, 0}, {59, -59 * kForce, -30 * kForce}};
+    for (const auto& [upperStart, upperSpin, lowerSpin] : cases) {
+        RagdollPart& upper = Segment(upperStart);
+        RagdollPart& lower = Segment(30);
+        Spawn<HandController>([&](HandController& hands) {
+            hands.force = kForce;
+            hands.useLeftHand = false;
+            hands.upperRightHand = upper;
+            hands.lowerRightHand = lower;
+            hands.MoveHand({1, 0});
+        });
+        ASSERT_TRUE(RunUntil([&] { return upper.rigidbody2D().AngularVelocity() != 0; }));
+        EXPECT_NEAR(upper.rigidbody2D().AngularVelocity(), upperSpin, 1) << upperStart;
+        EXPECT_NEAR(lower.rigidbody2D().AngularVelocity(), lowerSpin, 1) << upperStart;
+    }
+}
+
+TEST_F(RagdollControl, WithoutADirectionTheArmsAreNeitherAimedNorShaken) {
+    for (const Vec2& direction : {Vec2(0), Vec2(0, 1)}) {
+        std::vector<Ref<RagdollPart>> arms;
+        for (int segment = 0; segment < 4; ++segment) {
+            RagdollPart& arm = Segment(40);
+            arm.rigidbody2D().SetAngularVelocity(30);
+            arm.rigidbody2D().SetVelocity({1, 2});
+            arms.emplace_back(arm);
+        }
+        Spawn<HandController>([&](HandController& hands) {
+            hands.upperLeftHand = arms[0];
+            hands.lowerLeftHand = arms[1];
+            hands.upperRightHand = arms[2];
+            hands.lowerRightHand = arms[3];
+            hands.MoveHand(direction);
+        });
+        RunSeconds(0.5);  // Past the first time points of both arms' shaking.
+        for (const auto& arm : arms) {
+            const bool spinChanged = std::abs(arm->rigidbody2D().AngularVelocity() - 30) > 0.01f;
+            EXPECT_EQ(spinChanged, direction != Vec2(0)) << testing::PrintToString(direction);
+        }
+        for (const auto& lower : {arms[1], arms[3]}) {
+            const bool shaken = glm::distance(lower->rigidbody2D().Velocity(), Vec2(1, 2)) > 0.01f;
+            EXPECT_EQ(shaken, direction != Vec2(0)) << testing::PrintToString(direction);
+        }
+    }
+}
+
 TEST_F(RagdollControl, TheSecondAimingRuleStraightensAnArmThatIsBentAcrossTheAim) {
     const HandController& hands = Spawn<HandController>();
-    const auto segment = [this](float angle) -> RagdollPart& {
-        return Spawn<RagdollPart>([angle](RagdollPart& part) {
-            part.GetTransform().SetPosition(Vec2(0, 40));
-            part.GetTransform().SetAngle(angle);
-            part.GetObject().Add<engine::Body>().angularDrag = 0;
-        });
-    };
     for (const auto& [lowerStart, lowerEnd] : {std::pair(20.0f, 0.0f), std::pair(-20.0f, 40.0f)}) {
-        const RagdollPart& upper = segment(40);
-        const RagdollPart& lower = segment(lowerStart);
+        const RagdollPart& upper = Segment(40);
+        const RagdollPart& lower = Segment(lowerStart);
         hands.ControllHand2(upper, lower, {1, 0});
         ASSERT_TRUE(RunUntil([&] { return upper.rigidbody2D().Rotation() < 39; }));
         EXPECT_NEAR(upper.rigidbody2D().Rotation(), 0, 0.5);
@@ -150,30 +299,42 @@ TEST_F(RagdollControl, TheKeysStandInForACentredStickAtFullLengthOrSteerAloneAsT
     EXPECT_EQ(read(false), Vec2(0));
 }
 
-TEST_F(RagdollControl, LettingGoOfTheStickFiresTheSkillTheWayItLastPointedButNotInAPause) {
-    struct SkillRecorder final : Weapon {
-        std::vector<Vec2> skills;
-        void Move(Vec2) override {}
-        void UseSkill(Vec2 direction) override { skills.push_back(direction); }
-        void ExecuteSetupToRagdoll(RagdollPartManager&) override {}
-    };
+TEST_F(RagdollControl, OnlyAStickHeldPastHalfwayAndWithinSixtyDegreesOfUpChargesAJump) {
     const Sparrer fighter = SpawnFighter();
-    GetComponentManaged<PlayerInputOrAISwitcher>(*fighter.root)->SwitchToPlayerInput();
-    auto& recorder = Spawn<SkillRecorder>();
-    fighter.root->Get<WeaponManager>()->currentWeapon = recorder;
-    PlayerInput& input = *GetComponentManaged<PlayerInput>(*fighter.root);
-    input.m_useKeyboard = true;
-    RunFrames();
-    Joystick& stick = Spawn<Joystick>();
-    input.SetJoystick(stick);
-    State<engine::Input>().Push(engine::KeyEvent{engine::Key::A, true});
-    RunFrames();
+    const Played played = Play(fighter);
+    played.input->m_useKeyboard = false;
+    const Fingers fingers(GetEngine());
+    const struct {
+        Vec2 stick;
+        bool charges;
+    } cases[] = {{{0, 0.6f}, true},       {{0, 0.5f}, false},    {{0.8f, 0.5f}, true},
+                 {{0.85f, 0.47f}, false}, {{-0.8f, 0.5f}, true}, {{0, -0.6f}, false}};
+    for (const auto& [stick, charges] : cases) {
+        const Vec2 point = played.stick->ScreenPointOf(stick);
+        fingers.Down(point);
+        RunFrames(3);
+        EXPECT_EQ(fighter.controller->movementController->moveDirection, stick);
+        EXPECT_EQ(fighter.controller->jumpController->ChargeProgress() > 0, charges) << testing::PrintToString(stick);
+        fingers.Up(point);
+    }
+}
 
+TEST_F(RagdollControl, LettingGoOfTheStickFiresTheSkillTheWayItLastPointedButNotInAPause) {
+    const Sparrer fighter = SpawnFighter();
+    const Played played = Play(fighter);
+    played.input->m_useKeyboard = true;
+    const Joystick& stick = *played.stick;
+
+    Fingers(GetEngine()).Drag(stick.ScreenPointOf({0, 0}), stick.ScreenPointOf({-1, 0}));
+    EXPECT_EQ(stick.GetAxis(), Vec2(0));
+    // A centred stick with a key held takes the key's direction.
+    State<engine::Input>().Push(engine::KeyEvent{engine::Key::D, true});
+    RunFrames();
     stick.onPointerUp.Invoke();
     Time::SetScale(0);
     stick.onPointerUp.Invoke();
     Time::SetScale(1);
-    EXPECT_THAT(recorder.skills, testing::ElementsAre(Vec2(-1, 0)));
+    EXPECT_THAT(played.skills->skills, testing::ElementsAre(IsNear(Vec2(-1, 0), 1e-4), Vec2(1, 0)));
 }
 
 TEST_F(RagdollControl, FromAfarTheComputerWalksAndChargesAndAimsOverAHazard) {
