@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Pushes the fighter along: mostly by the legs on the ground, mostly by the upper body in the air.
+/// Pushes the fighter along: on the ground each lower part twice as hard as each upper one, in the air the other way.
 class MovementController final : public Component {
 public:
     float moveForce = 15;
