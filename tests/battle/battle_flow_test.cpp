@@ -27,6 +27,7 @@
 #include "support/held_ads.hpp"
 #include "support/player_test.hpp"
 #include "support/scripted_firebase.hpp"
+#include "support/skill_recorder.hpp"
 #include "ui/music/background_music_controller.hpp"
 #include "ui/transition/scene_transitioner.hpp"
 
@@ -36,14 +37,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-struct SkillRecorder final : Weapon {
-    std::vector<Vec2> skills;
-
-    void Move(Vec2) override {}
-    void UseSkill(Vec2 direction) override { skills.push_back(direction); }
-    void ExecuteSetupToRagdoll(RagdollPartManager&) override {}
-};
 
 class BattleFlow : public PlayerTest {
 protected:

@@ -12,16 +12,10 @@
 #include "ragdoll/weapons/weapon_manager.hpp"
 #include "support/fighter_test.hpp"
 #include "support/fingers.hpp"
+#include "support/skill_recorder.hpp"
 
 namespace game {
 namespace {
-
-struct SkillRecorder final : Weapon {
-    std::vector<Vec2> skills;
-    void Move(Vec2) override {}
-    void UseSkill(Vec2 direction) override { skills.push_back(direction); }
-    void ExecuteSetupToRagdoll(RagdollPartManager&) override {}
-};
 
 struct StepCounter final : Component {
     int steps = 0;
