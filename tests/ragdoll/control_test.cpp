@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/components/component_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
@@ -242,6 +244,41 @@ TEST_F(RagdollControl, WithoutADirectionTheArmsAreNeitherAimedNorShaken) {
             const bool shaken = glm::distance(lower->rigidbody2D().Velocity(), Vec2(1, 2)) > 0.01f;
             EXPECT_EQ(shaken, direction != Vec2(0)) << testing::PrintToString(direction);
         }
+    }
+}
+
+TEST_F(RagdollControl, TheShakeKnocksTheForearmAcrossTheAimToEitherSideEveryFifthToThirdOfASecond) {
+    constexpr float kForce = 10;
+    RagdollPart& upper = Segment(0);
+    RagdollPart& lower = Segment(0);
+    Spawn<HandController>([&](HandController& hands) {
+        hands.force = kForce;
+        hands.useLeftHand = false;
+        hands.upperRightHand = upper;
+        hands.lowerRightHand = lower;
+        hands.MoveHand({0, -1});  // A quarter turn off, so the muscle leaves the forearm alone.
+    });
+    engine::Body& forearm = lower.rigidbody2D();
+    forearm.mass = 2;
+    std::vector<double> times;
+    std::set<bool> sides;
+    Vec2 before = forearm.Velocity();
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        const Vec2 kick = (forearm.Velocity() - before) * forearm.mass;
+        before = forearm.Velocity();
+        if (kick == Vec2(0)) continue;
+        times.push_back(Time::Now());
+        sides.insert(kick.x > 0);
+        EXPECT_NEAR(kick.y, 0, 1e-3f);
+        EXPECT_GE(std::abs(kick.x), 1.7f * kForce - 1e-3f);
+        EXPECT_LE(std::abs(kick.x), 2.1f * kForce + 1e-3f);
+    }
+    ASSERT_GE(times.size(), 12u);
+    EXPECT_EQ(sides.size(), 2u);
+    for (std::size_t next = 1; next < times.size(); ++next) {
+        EXPECT_GT(times[next] - times[next - 1], 0.2);
+        EXPECT_LE(times[next] - times[next - 1], 0.35 + Time::Delta() + 1e-6);
     }
 }
 
