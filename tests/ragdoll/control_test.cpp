@@ -59,6 +59,17 @@ protected:
         });
     }
 
+    /// Aims the right arm alone, made of those two segments.
+    void AimRightArm(RagdollPart& upper, RagdollPart& lower, float force, Vec2 direction) {
+        Spawn<HandController>([&](HandController& hands) {
+            hands.force = force;
+            hands.useLeftHand = false;
+            hands.upperRightHand = upper;
+            hands.lowerRightHand = lower;
+            hands.MoveHand(direction);
+        });
+    }
+
     static float Aim(const Sparrer& fighter) { return engine::AngleOf(fighter.controller->handController->direction); }
 
     /// Keeps the two where they are, so that the computer's decisions can be watched at one distance.
@@ -206,13 +217,7 @@ TEST_F(RagdollControl, AnArmFarOffTheAimSwingsOverAloneAtTwiceTheRate) {
     for (const auto& [upperStart, upperSpin, lowerSpin] : cases) {
         RagdollPart& upper = Segment(upperStart);
         RagdollPart& lower = Segment(30);
-        Spawn<HandController>([&](HandController& hands) {
-            hands.force = kForce;
-            hands.useLeftHand = false;
-            hands.upperRightHand = upper;
-            hands.lowerRightHand = lower;
-            hands.MoveHand({1, 0});
-        });
+        AimRightArm(upper, lower, kForce, {1, 0});
         ASSERT_TRUE(RunUntil([&] { return upper.rigidbody2D().AngularVelocity() != 0; }));
         EXPECT_NEAR(upper.rigidbody2D().AngularVelocity(), upperSpin, 1) << upperStart;
         EXPECT_NEAR(lower.rigidbody2D().AngularVelocity(), lowerSpin, 1) << upperStart;
@@ -251,13 +256,7 @@ TEST_F(RagdollControl, TheShakeKnocksTheForearmAcrossTheAimToEitherSideEveryFift
     constexpr float kForce = 10;
     RagdollPart& upper = Segment(0);
     RagdollPart& lower = Segment(0);
-    Spawn<HandController>([&](HandController& hands) {
-        hands.force = kForce;
-        hands.useLeftHand = false;
-        hands.upperRightHand = upper;
-        hands.lowerRightHand = lower;
-        hands.MoveHand({0, -1});  // A quarter turn off, so the muscle leaves the forearm alone.
-    });
+    AimRightArm(upper, lower, kForce, {0, -1});  // A quarter turn off, so the muscle leaves the forearm alone.
     engine::Body& forearm = lower.rigidbody2D();
     forearm.mass = 2;
     std::vector<double> times;
